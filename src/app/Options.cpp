@@ -1,0 +1,1 @@
+// Command-line options of the swordsman executable (filled in by the runner).

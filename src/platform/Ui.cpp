@@ -1,0 +1,178 @@
+#include "platform/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace eng {
+
+namespace {
+template <class F>
+void SafeCall(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Debug::Log(std::string("script error in a ") + what + " listener: " + e.what());
+  }
+}
+
+bool IsClickable(const GameObject& o) {
+  return o.GetComponent<Button>() || o.GetComponent<Toggle>() || o.GetComponent<Slider>();
+}
+
+bool IsRaycastTarget(const GameObject& o) {
+  if (const Image* img = o.GetComponent<Image>(); img && img->raycastTarget) return true;
+  return IsClickable(o);
+}
+
+void HitTree(const GameObject& o, Vec2 p, const GameObject*& top) {
+  if (!o.alive() || !o.activeSelf()) return;
+  if (IsRaycastTarget(o)) {
+    if (auto r = UiSystem::ScreenRect(o); r && r->Contains(p)) top = &o;
+  }
+  for (const auto& c : o.children()) HitTree(*c, p, top);
+}
+}  // namespace
+
+Rect RectTransform::Resolve(const Rect& parent) const {
+  const float ax0 = parent.x + anchorMin.x * parent.w, ay0 = parent.y + anchorMin.y * parent.h;
+  const float ax1 = parent.x + anchorMax.x * parent.w, ay1 = parent.y + anchorMax.y * parent.h;
+  const float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
+  // Reference point: the anchors' box at the pivot.
+  const float rx = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
+  const float ry = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
+  return {rx - pivot.x * w, ry - pivot.y * h, w, h};
+}
+
+void Image::SetFillAmount(float f) { fill_ = std::isnan(f) ? 0.f : std::clamp(f, 0.f, 1.f); }
+
+void Button::Click() {
+  const auto listeners = listeners_;  // a listener may bind more
+  for (const auto& fn : listeners) SafeCall("button", fn);
+}
+
+void Toggle::Notify(bool on) {
+  const auto listeners = listeners_;
+  for (const auto& fn : listeners) SafeCall("toggle", [&] { fn(on); });
+}
+
+void Toggle::SetIsOn(bool on) {
+  if (on_ == on) return;
+  if (on) {
+    if (ToggleGroup* g = group.get()) {
+      for (size_t i = 0; i < g->members.size(); ++i) {
+        Toggle* t = g->members[i].get();
+        if (t && t != this && t->on_) {
+          t->on_ = false;
+          t->Notify(false);
+        }
+      }
+    }
+  }
+  on_ = on;
+  Notify(on);
+}
+
+void Toggle::SetGroup(Ref<ToggleGroup> g, Ref<Toggle> self) {
+  group = std::move(g);
+  if (ToggleGroup* grp = group.get()) grp->members.push_back(std::move(self));
+}
+
+void Toggle::OnUserClick() {
+  if (!interactable) return;
+  if (!on_) {
+    SetIsOn(true);
+    return;
+  }
+  if (ToggleGroup* g = group.get(); g && !g->allowSwitchOff) return;
+  SetIsOn(false);
+}
+
+float Slider::Clamp(float v) const {
+  const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+  return std::clamp(v, lo, hi);
+}
+
+void Slider::SetValue(float v) {
+  if (std::isnan(v)) return;
+  const float c = Clamp(v);
+  if (c == value_) return;
+  value_ = c;
+  const auto listeners = listeners_;
+  for (const auto& fn : listeners) SafeCall("slider", [&] { fn(c); });
+}
+
+void Slider::SetValueWithoutNotify(float v) {
+  if (!std::isnan(v)) value_ = Clamp(v);
+}
+
+const GameObject* UiSystem::ScreenCanvasRoot(const GameObject& o) {
+  const GameObject* r = &o;
+  while (r->parent()) r = r->parent();
+  const Canvas* c = r->GetComponent<Canvas>();
+  return c && !c->worldSpace ? r : nullptr;
+}
+
+std::optional<Rect> UiSystem::ScreenRect(const GameObject& o) {
+  if (o.parent() == nullptr) {
+    const Canvas* c = o.GetComponent<Canvas>();
+    if (!c || c->worldSpace) return std::nullopt;
+    return Rect{0.f, 0.f, c->width, c->height};
+  }
+  const std::optional<Rect> pr = ScreenRect(*o.parent());
+  if (!pr) return std::nullopt;
+  const RectTransform* rt = o.GetComponent<RectTransform>();
+  if (const VerticalLayout* lay = o.parent()->GetComponent<VerticalLayout>()) {
+    float top = pr->y + pr->h - lay->paddingTop;
+    for (const auto& sib : o.parent()->children()) {
+      if (!sib->alive() || !sib->activeSelf()) continue;
+      const RectTransform* srt = sib->GetComponent<RectTransform>();
+      const float h = srt ? srt->sizeDelta.y : lay->childHeight;
+      if (sib.get() == &o) {
+        const float x = pr->x + lay->paddingLeft;
+        return Rect{x, top - h, pr->w - lay->paddingLeft - lay->paddingRight, h};
+      }
+      top -= h + lay->spacing;
+    }
+  }
+  return rt ? rt->Resolve(*pr) : *pr;
+}
+
+GameObject* UiSystem::HitTest(const World& world, Vec2 p) {
+  const GameObject* top = nullptr;
+  for (const auto& r : world.roots()) {
+    if (!r->alive() || !r->activeSelf() || !ScreenCanvasRoot(*r)) continue;
+    HitTree(*r, p, top);
+  }
+  // The event goes to the nearest clickable widget at or above the top target.
+  for (const GameObject* o = top; o; o = o->parent())
+    if (IsClickable(*o)) return const_cast<GameObject*>(o);
+  return nullptr;
+}
+
+void UiSystem::ProcessPointer(World& world, const std::vector<PointerEvent>& events) {
+  for (const PointerEvent& e : events) {
+    if (e.kind == PointerEvent::Kind::Down) {
+      pressed_ = RefOf(HitTest(world, e.position));
+      continue;
+    }
+    if (e.kind != PointerEvent::Kind::Up) continue;
+    GameObject* target = pressed_.get();
+    pressed_.reset();
+    if (!target || HitTest(world, e.position) != target) continue;
+    if (Button* b = target->GetComponent<Button>(); b && b->interactable) {
+      b->Click();
+    } else if (Toggle* t = target->GetComponent<Toggle>()) {
+      t->OnUserClick();
+    } else if (Slider* s = target->GetComponent<Slider>(); s && s->interactable) {
+      if (auto r = ScreenRect(*target); r && r->w > 0.f) {
+        const float f = std::clamp((e.position.x - r->x) / r->w, 0.f, 1.f);
+        s->SetValue(s->minValue + f * (s->maxValue - s->minValue));
+      }
+    }
+  }
+}
+
+}  // namespace eng

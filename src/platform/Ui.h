@@ -1,0 +1,173 @@
+#pragma once
+// UI widgets (no drawing here; front ends draw them) and the pointer-to-click
+// path. Canvas space is pixels of a portrait reference screen, origin at the
+// bottom-left, y up.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace eng {
+
+struct Sprite;
+
+struct Rect {
+  float x = 0.f, y = 0.f, w = 0.f, h = 0.f;
+  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+};
+
+// Root of a UI tree. A screen canvas covers the reference screen; a world
+// canvas (the damage popups' "CanvasDamage") lives in the scene and maps one
+// canvas unit to `unitsPerPixel` world units, whatever the world scale.
+class Canvas : public Script<Canvas> {
+ public:
+  float width = 720.f;
+  float height = 1280.f;
+  bool worldSpace = false;
+  float unitsPerPixel = 0.01f;
+};
+
+// Position and size of a widget inside its parent's rectangle.
+class RectTransform : public Script<RectTransform> {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 anchoredPosition{};  // pivot offset from the anchor reference point
+  Vec2 sizeDelta{100.f, 100.f};
+  Vec2 pivot{0.5f, 0.5f};
+  // Fills the parent.
+  void Stretch() {
+    anchorMin = {0.f, 0.f};
+    anchorMax = {1.f, 1.f};
+    sizeDelta = {0.f, 0.f};
+    anchoredPosition = {0.f, 0.f};
+  }
+  Rect Resolve(const Rect& parent) const;
+};
+
+class Image : public Script<Image> {
+ public:
+  std::shared_ptr<const Sprite> sprite;
+  Color color{};
+  bool raycastTarget = true;
+  bool filled = false;  // horizontal fill from the left by fillAmount
+  float fillAmount() const { return fill_; }
+  // Clamped to [0, 1]; NaN counts as 0.
+  void SetFillAmount(float f);
+
+ private:
+  float fill_ = 1.f;
+};
+
+class Text : public Script<Text> {
+ public:
+  enum class Align { Left, Center, Right };
+  std::string text;
+  Color color{};
+  int fontSize = 28;
+  Align align = Align::Center;
+};
+
+// Listener lists are not copied with a template: scripts bind theirs at creation.
+class Button : public Script<Button> {
+ public:
+  Button() = default;
+  Button(const Button& o) : Script(o), interactable(o.interactable) {}
+  bool interactable = true;
+  void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
+  // Runs the listeners in binding order (a listener may hide the button).
+  void Click();
+  size_t listenerCount() const { return listeners_.size(); }
+
+ private:
+  std::vector<std::function<void()>> listeners_;
+};
+
+class Toggle;
+
+class ToggleGroup : public Script<ToggleGroup> {
+ public:
+  bool allowSwitchOff = false;
+  std::vector<Ref<Toggle>> members;
+};
+
+class Toggle : public Script<Toggle> {
+ public:
+  Toggle() = default;
+  Toggle(const Toggle& o) : Script(o), interactable(o.interactable), group(o.group), on_(o.on_) {}
+  bool interactable = true;  // a disabled toggle ignores clicks
+  Ref<ToggleGroup> group;
+
+  bool isOn() const { return on_; }
+  // By code: notifies synchronously, only on change. In a group, turning one
+  // on first turns the other on members off (each notifies false).
+  void SetIsOn(bool on);
+  // Scene set-up: no notification.
+  void SetIsOnWithoutNotify(bool on) { on_ = on; }
+  // Joins a group (no notification).
+  void SetGroup(Ref<ToggleGroup> g, Ref<Toggle> self);
+  void AddListener(std::function<void(bool)> fn) { listeners_.push_back(std::move(fn)); }
+  // A user click: turns an off toggle on; on an on toggle, turns it off unless
+  // its group forbids all-off.
+  void OnUserClick();
+
+ private:
+  void Notify(bool on);
+  bool on_ = false;
+  std::vector<std::function<void(bool)>> listeners_;
+};
+
+class Slider : public Script<Slider> {
+ public:
+  Slider() = default;
+  Slider(const Slider& o)
+      : Script(o), minValue(o.minValue), maxValue(o.maxValue), interactable(o.interactable),
+        value_(o.value_) {}
+  float minValue = 0.f;
+  float maxValue = 1.f;
+  bool interactable = true;
+  float value() const { return value_; }
+  // Clamps to [min, max]; notifies only when the clamped value differs. NaN is ignored.
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+  void AddListener(std::function<void(float)> fn) { listeners_.push_back(std::move(fn)); }
+
+ private:
+  float Clamp(float v) const;
+  float value_ = 0.f;
+  std::vector<std::function<void(float)>> listeners_;
+};
+
+// Stacks active children from the top, in child order (the message log).
+class VerticalLayout : public Script<VerticalLayout> {
+ public:
+  float spacing = 4.f;
+  float paddingTop = 0.f;
+  float paddingLeft = 0.f;
+  float paddingRight = 0.f;
+  float childHeight = 40.f;  // used for children without a RectTransform
+};
+
+// Screen rectangles, hit tests and the click path.
+class UiSystem {
+ public:
+  // Frame step 2: a click fires on pointer release over the widget that took the press.
+  void ProcessPointer(World& world, const std::vector<PointerEvent>& events);
+  // Rectangle in canvas pixels of an object under a screen canvas.
+  static std::optional<Rect> ScreenRect(const GameObject& o);
+  // The clickable widget (button, toggle, slider) under p, topmost first.
+  static GameObject* HitTest(const World& world, Vec2 p);
+  // The object with a screen Canvas at the root of o's tree, or null.
+  static const GameObject* ScreenCanvasRoot(const GameObject& o);
+
+ private:
+  Ref<GameObject> pressed_;
+};
+
+}  // namespace eng
