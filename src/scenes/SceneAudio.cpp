@@ -1,0 +1,3 @@
+#include "scenes/MainScene.h"
+
+void BuildAudioSection(eng::World& /*world*/, MainSceneContext& /*ctx*/) {}

@@ -1,0 +1,3 @@
+#include "scenes/MainScene.h"
+
+void BuildBattleSection(eng::World& /*world*/, MainSceneContext& /*ctx*/) {}

@@ -1,0 +1,3 @@
+#include "scenes/MainScene.h"
+
+void BuildGroundSection(eng::World& /*world*/, MainSceneContext& /*ctx*/) {}

@@ -1,0 +1,3 @@
+#include "scenes/MainScene.h"
+
+void BuildHudSection(eng::World& /*world*/, MainSceneContext& /*ctx*/) {}

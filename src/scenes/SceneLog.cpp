@@ -1,0 +1,3 @@
+#include "scenes/MainScene.h"
+
+void BuildLogSection(eng::World& /*world*/, MainSceneContext& /*ctx*/) {}
