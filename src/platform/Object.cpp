@@ -18,7 +18,8 @@ World& Component::world() const { return owner_->world(); }
 
 void Component::Invoke(std::string method, float delay) {
   world().Schedule(owner_->life(), delay, [this, m = std::move(method)] {
-    if (!CallMethod(m, "")) Debug::Log("delayed call: no method \"" + m + "\" on " + owner_->Path());
+    if (!CallMethod(m, ""))
+      Debug::Log("delayed call: no method \"" + m + "\" on " + owner_->Path());
   });
 }
 
@@ -51,9 +52,7 @@ GameObject* GameObject::FindPath(std::string_view path) const {
   return const_cast<GameObject*>(cur);
 }
 
-std::string GameObject::Path() const {
-  return parent_ ? parent_->Path() + "/" + name : name;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;

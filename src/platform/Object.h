@@ -63,8 +63,8 @@ class Ref {
   Ref(const Ref& o) : p_(o.p_), life_(o.life_) { Track(); }
   Ref(Ref&& o) noexcept = default;
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Ref(const Ref<U>& o) : p_(o.p_), life_(o.life_) {}  // NOLINT(google-explicit-constructor)
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& o)
+      : p_(o.p_), life_(o.life_) {}  // NOLINT(google-explicit-constructor)
   Ref& operator=(const Ref&) = default;
   Ref& operator=(Ref&&) noexcept = default;
   ~Ref() = default;
@@ -218,7 +218,9 @@ class GameObject {
   Vec3 up() const { return rotation().Rotate({0.f, 1.f, 0.f}); }
   Vec3 right() const { return rotation().Rotate({1.f, 0.f, 0.f}); }
   // Moves along the object's own axes (rotation only, not scale).
-  void Translate(const Vec3& localDelta) { SetPosition(position() + rotation().Rotate(localDelta)); }
+  void Translate(const Vec3& localDelta) {
+    SetPosition(position() + rotation().Rotate(localDelta));
+  }
   // Rotates about the local z axis.
   void RotateZ(float degrees) {
     localRotation = localRotation * Quat::AxisAngle({0.f, 0.f, 1.f}, degrees);

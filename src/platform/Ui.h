@@ -127,7 +127,10 @@ class Slider : public Script<Slider> {
  public:
   Slider() = default;
   Slider(const Slider& o)
-      : Script(o), minValue(o.minValue), maxValue(o.maxValue), interactable(o.interactable),
+      : Script(o),
+        minValue(o.minValue),
+        maxValue(o.maxValue),
+        interactable(o.interactable),
         value_(o.value_) {}
   float minValue = 0.f;
   float maxValue = 1.f;

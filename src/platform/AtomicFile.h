@@ -1,0 +1,42 @@
+#pragma once
+// Whole-file helpers for the stores: atomic replace, plain read, and keeping a
+// byte-for-byte copy of a damaged file before the store starts over.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// Writes `bytes` to a uniquely named temporary file in the target's folder,
+// flushes and fsyncs it, then renames it over `file` (and fsyncs the folder).
+// On any failure the temporary file is removed, an existing `file` is left
+// untouched, and false is returned with a short reason in `*error` (if given).
+bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes,
+                     std::string* error = nullptr);
+
+// The whole content of `file`, or nullopt when it is missing or cannot be read
+// (including when it is a folder).
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// Copies `file` byte for byte to `<name>.bad-<UTC YYYYMMDDTHHMMSSZ>` in the same
+// folder; when that name is taken, `-1`, `-2`, … are appended, so an earlier copy
+// is never overwritten. Writes one debug-log line naming the file, the copy and
+// `reason`. Returns the copy's path, or nullopt (also logged) if copying failed.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
+                                              std::string_view reason);
+
+// What a store finds in its file (see ReadStoreObject).
+struct StoreObject {
+  nlohmann::json object = nlohmann::json::object();  // always a JSON object
+  bool set_aside = false;  // the file was damaged and SetAside was called for it
+};
+
+// Reads a store's file that must hold one JSON object. A missing file gives an
+// empty object. A file that cannot be read, is not JSON or is not an object is
+// set aside with a reason starting with `what` (e.g. "damaged save file"), and
+// an empty object is returned.
+StoreObject ReadStoreObject(const std::filesystem::path& file, std::string_view what);
+
+}  // namespace eng

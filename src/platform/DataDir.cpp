@@ -1,0 +1,37 @@
+#include "platform/DataDir.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace eng {
+namespace fs = std::filesystem;
+
+fs::path ResolveDataDir(const std::optional<fs::path>& flag, std::string_view app) {
+  if (flag) return *flag;
+  const std::string name(app);
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    fs::path base(xdg);
+    // Relative values are ignored, as the XDG base-directory rules ask.
+    if (base.is_absolute()) return base / name;
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return fs::path(home) / ".local" / "share" / name;
+  }
+  return fs::path(".") / (name + "-data");
+}
+
+bool EnsureDir(const fs::path& dir, std::string* error) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    if (error) *error = "cannot create " + dir.string() + ": " + ec.message();
+    return false;
+  }
+  if (!fs::is_directory(dir, ec)) {
+    if (error) *error = dir.string() + " is not a folder";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

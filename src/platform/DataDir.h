@@ -1,0 +1,20 @@
+#pragma once
+// Where the settings and the saved game live.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// The data folder: `flag` (the --data-dir value) when given; else
+// $XDG_DATA_HOME/<app> when XDG_DATA_HOME is set, non-empty and absolute; else
+// $HOME/.local/share/<app> when HOME is set and non-empty; else ./<app>-data.
+std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& flag,
+                                     std::string_view app);
+
+// Creates `dir` with its parents if needed. False (with a short reason in
+// `*error`, if given) when it cannot be created or exists but is not a folder.
+bool EnsureDir(const std::filesystem::path& dir, std::string* error = nullptr);
+
+}  // namespace eng

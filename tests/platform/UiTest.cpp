@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/Ui.h"
+#include "platform/World.h"
+
+using eng::GameObject;
+using eng::World;
+
+namespace {
+
+struct Group {
+  World w;
+  eng::ToggleGroup* group = nullptr;
+  std::vector<eng::Toggle*> toggles;
+  std::vector<std::string> calls;
+
+  explicit Group(bool allowOff) {
+    GameObject& g = w.CreateObject("group");
+    group = &g.AddComponent<eng::ToggleGroup>();
+    group->allowSwitchOff = allowOff;
+    for (int i = 0; i < 3; ++i) {
+      GameObject& o = w.CreateObject("t" + std::to_string(i), &g);
+      auto& t = o.AddComponent<eng::Toggle>();
+      t.SetGroup(eng::RefOf(group), eng::RefOf(&t));
+      t.AddListener([this, i](bool on) { calls.push_back(std::to_string(i) + (on ? "+" : "-")); });
+      toggles.push_back(&t);
+    }
+    toggles[0]->SetIsOnWithoutNotify(true);
+  }
+};
+
+GameObject& Widget(World& w, GameObject& parent, const std::string& name, eng::Vec2 pos) {
+  GameObject& o = w.CreateObject(name, &parent);
+  auto& rt = o.AddComponent<eng::RectTransform>();
+  rt.anchorMin = rt.anchorMax = {0.f, 0.f};
+  rt.pivot = {0.f, 0.f};
+  rt.anchoredPosition = pos;
+  rt.sizeDelta = {100.f, 50.f};
+  o.AddComponent<eng::Image>();
+  return o;
+}
+
+void Click(World& w, eng::Vec2 p) {
+  w.input().QueuePointer({eng::PointerEvent::Kind::Down, p});
+  w.input().QueuePointer({eng::PointerEvent::Kind::Up, p});
+  w.Tick(1.f / 60.f);
+}
+
+}  // namespace
+
+TEST(UiToggle, GroupTurnsOthersOffFirstAndNotifiesOnlyOnChange) {
+  Group g(false);
+  g.toggles[2]->SetIsOn(true);
+  EXPECT_EQ(g.calls, (std::vector<std::string>{"0-", "2+"}));
+  g.calls.clear();
+  g.toggles[2]->SetIsOn(true);  // no change, no notification
+  EXPECT_TRUE(g.calls.empty());
+  g.toggles[2]->OnUserClick();  // group forbids all-off: nothing
+  EXPECT_TRUE(g.toggles[2]->isOn());
+  EXPECT_TRUE(g.calls.empty());
+  g.toggles[2]->SetIsOn(false);  // off by code is always honoured
+  EXPECT_EQ(g.calls, (std::vector<std::string>{"2-"}));
+  g.toggles[1]->interactable = false;
+  g.toggles[1]->OnUserClick();
+  EXPECT_FALSE(g.toggles[1]->isOn());
+}
+
+TEST(UiToggle, GroupThatAllowsAllOffLetsAClickTurnTheOnMemberOff) {
+  Group g(true);
+  g.toggles[0]->OnUserClick();
+  EXPECT_FALSE(g.toggles[0]->isOn());
+  EXPECT_EQ(g.calls, (std::vector<std::string>{"0-"}));
+}
+
+TEST(UiSlider, ClampsAndNotifiesOnlyWhenTheClampedValueDiffers) {
+  World w;
+  auto& s = w.CreateObject("s").AddComponent<eng::Slider>();
+  std::vector<float> seen;
+  s.AddListener([&](float v) { seen.push_back(v); });
+  s.SetValue(0.5f);
+  s.SetValue(2.f);
+  s.SetValue(1.5f);  // clamps to 1 again: no change
+  s.SetValue(NAN);
+  EXPECT_EQ(seen, (std::vector<float>{0.5f, 1.f}));
+}
+
+TEST(UiImage, FillAmountIsClampedAndNanCountsAsZero) {
+  World w;
+  auto& img = w.CreateObject("i").AddComponent<eng::Image>();
+  img.SetFillAmount(-3.f);
+  EXPECT_EQ(img.fillAmount(), 0.f);
+  img.SetFillAmount(0.25f);
+  EXPECT_EQ(img.fillAmount(), 0.25f);
+  img.SetFillAmount(NAN);
+  EXPECT_EQ(img.fillAmount(), 0.f);
+  img.SetFillAmount(7.f);
+  EXPECT_EQ(img.fillAmount(), 1.f);
+}
+
+TEST(UiClick, ReleaseOverThePressedWidgetClicksHiddenAndDisabledDoNot) {
+  World w;
+  GameObject& canvas = w.CreateObject("Canvas");
+  canvas.AddComponent<eng::Canvas>();
+  GameObject& a = Widget(w, canvas, "a", {0.f, 0.f});
+  GameObject& b = Widget(w, canvas, "b", {200.f, 0.f});
+  int clicksA = 0, clicksB = 0;
+  auto& ba = a.AddComponent<eng::Button>();
+  ba.AddListener([&] {
+    ++clicksA;
+    a.SetActive(false);  // a handler may hide its own button
+  });
+  ba.AddListener([&] { ++clicksA; });
+  b.AddComponent<eng::Button>().AddListener([&] { ++clicksB; });
+
+  Click(w, {50.f, 25.f});
+  EXPECT_EQ(clicksA, 2);
+  Click(w, {50.f, 25.f});  // hidden now
+  EXPECT_EQ(clicksA, 2);
+
+  // Press on b, release on empty space: no click.
+  w.input().QueuePointer({eng::PointerEvent::Kind::Down, {250.f, 25.f}});
+  w.input().QueuePointer({eng::PointerEvent::Kind::Up, {500.f, 500.f}});
+  w.Tick(1.f / 60.f);
+  EXPECT_EQ(clicksB, 0);
+  b.GetComponent<eng::Button>()->interactable = false;
+  Click(w, {250.f, 25.f});
+  EXPECT_EQ(clicksB, 0);
+  b.GetComponent<eng::Button>()->interactable = true;
+  Click(w, {250.f, 25.f});
+  EXPECT_EQ(clicksB, 1);
+}
+
+TEST(UiLayout, VerticalLayoutStacksActiveChildrenFromTheTop) {
+  World w;
+  GameObject& canvas = w.CreateObject("Canvas");
+  canvas.AddComponent<eng::Canvas>();
+  GameObject& log = w.CreateObject("log", &canvas);
+  log.AddComponent<eng::RectTransform>().Stretch();
+  auto& lay = log.AddComponent<eng::VerticalLayout>();
+  lay.spacing = 10.f;
+  std::vector<GameObject*> lines;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& l = w.CreateObject("line", &log);
+    l.AddComponent<eng::RectTransform>().sizeDelta = {0.f, 40.f};
+    lines.push_back(&l);
+  }
+  lines[1]->SetActive(false);
+  const auto r0 = eng::UiSystem::ScreenRect(*lines[0]);
+  const auto r2 = eng::UiSystem::ScreenRect(*lines[2]);
+  ASSERT_TRUE(r0 && r2);
+  EXPECT_FLOAT_EQ(r0->y, 1280.f - 40.f);
+  EXPECT_FLOAT_EQ(r2->y, 1280.f - 90.f);
+  EXPECT_FLOAT_EQ(r2->w, 720.f);
+}
