@@ -53,6 +53,13 @@ class StoresTest : public ::testing::Test {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
+  // Empties the folder and leaves one file `name` holding `bytes`.
+  fs::path OnlyFile(const std::string& name, std::string_view bytes) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteRaw(dir_ / name, bytes);
+    return dir_ / name;
+  }
   static std::string ReadRaw(const fs::path& p) { return ReadFile(p).value_or("<missing>"); }
 
   // Names in the folder other than `keep`.
@@ -329,10 +336,7 @@ TEST_F(StoresTest, DamagedSettingsFileIsSetAsideAndKeptUntilSave) {
   };
   for (const std::string& bytes : damaged) {
     SCOPED_TRACE(bytes);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    const fs::path file = dir_ / "settings.json";
-    WriteRaw(file, bytes);
+    const fs::path file = OnlyFile("settings.json", bytes);
     LogCapture log;
     SettingsStore s(file);
     s.SetInt("before load", 1);
@@ -472,10 +476,7 @@ TEST_F(StoresTest, DamagedSaveFileIsSetAsideAndWriteStartsFresh) {
   };
   for (const std::string& bytes : damaged) {
     SCOPED_TRACE(bytes);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    const fs::path file = dir_ / "save.json";
-    WriteRaw(file, bytes);
+    const fs::path file = OnlyFile("save.json", bytes);
     LogCapture log;
     SaveFile save(file);
     save.Load();
