@@ -1,0 +1,154 @@
+#include "app/RunScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kBlank = " \t\r\f\v";
+
+std::string_view Trim(std::string_view s) {
+  const size_t b = s.find_first_not_of(kBlank);
+  if (b == std::string_view::npos) return {};
+  const size_t e = s.find_last_not_of(kBlank);
+  return s.substr(b, e - b + 1);
+}
+
+// Splits off the first blank-separated word; `rest` gets what follows, trimmed.
+std::string_view NextWord(std::string_view s, std::string_view& rest) {
+  s = Trim(s);
+  const size_t e = s.find_first_of(kBlank);
+  if (e == std::string_view::npos) {
+    rest = {};
+    return s;
+  }
+  rest = Trim(s.substr(e));
+  return s.substr(0, e);
+}
+
+bool ValidUtf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t n = 0;
+    unsigned min = 0;
+    unsigned cp = 0;
+    if (c == 0) return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if ((c & 0xE0) == 0xC0) {
+      n = 1;
+      min = 0x80;
+      cp = c & 0x1Fu;
+    } else if ((c & 0xF0) == 0xE0) {
+      n = 2;
+      min = 0x800;
+      cp = c & 0x0Fu;
+    } else if ((c & 0xF8) == 0xF0) {
+      n = 3;
+      min = 0x10000;
+      cp = c & 0x07u;
+    } else {
+      return false;
+    }
+    for (size_t k = 1; k <= n; ++k) {
+      if (i + k >= s.size()) return false;
+      const auto cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+bool ParseTime(std::string_view s, double& out) {
+  if (s.empty()) return false;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out, std::chars_format::fixed);
+  return ec == std::errc() && p == end && std::isfinite(out) && out >= 0.0;
+}
+
+std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+}  // namespace
+
+RunScript ParseRunScript(std::string_view text) {
+  RunScript script;
+  int lineNo = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t nl = text.find('\n', pos);
+    if (nl == std::string_view::npos) nl = text.size();
+    const std::string_view raw = text.substr(pos, nl - pos);
+    pos = nl + 1;
+    ++lineNo;
+    auto fail = [&](const std::string& msg) {
+      script.actions.clear();
+      script.error = "line " + std::to_string(lineNo) + ": " + msg;
+      return script;
+    };
+
+    const std::string_view line = Trim(raw);
+    if (line.empty() || line.front() == '#') continue;
+    if (!ValidUtf8(line)) return fail("not valid UTF-8 text");
+
+    std::string_view rest;
+    const std::string_view atWord = NextWord(line, rest);
+    ScriptAction a;
+    a.line = lineNo;
+    if (!ParseTime(atWord, a.at))
+      return fail("expected a time in seconds (a non-negative decimal number), got " +
+                  Quoted(atWord));
+    std::string_view arg;
+    const std::string_view verb = NextWord(rest, arg);
+    if (verb.empty()) return fail("missing action after the time");
+    if (verb == "click") {
+      if (arg.empty()) return fail("click needs an object path");
+      a.kind = ScriptAction::Kind::Click;
+      a.path = std::string(arg);
+    } else if (verb == "key") {
+      const bool letter =
+          arg.size() == 1 && ((arg[0] >= 'a' && arg[0] <= 'z') || (arg[0] >= 'A' && arg[0] <= 'Z'));
+      if (!letter) return fail("key needs a single letter, got " + Quoted(arg));
+      a.kind = ScriptAction::Kind::Key;
+      a.key = arg[0] >= 'A' && arg[0] <= 'Z' ? arg[0] - 'A' + 'a' : arg[0];
+    } else if (verb == "pause" || verb == "resume" || verb == "quit") {
+      if (!arg.empty()) return fail(std::string(verb) + " takes no argument, got " + Quoted(arg));
+      a.kind = verb == "pause"    ? ScriptAction::Kind::Pause
+               : verb == "resume" ? ScriptAction::Kind::Resume
+                                  : ScriptAction::Kind::Quit;
+    } else {
+      return fail("unknown action " + Quoted(verb) +
+                  " (expected click, key, pause, resume or quit)");
+    }
+    script.actions.push_back(std::move(a));
+  }
+  return script;
+}
+
+RunScript LoadRunScript(const std::filesystem::path& file) {
+  std::error_code ec;
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  const bool readable = in.is_open() && !std::filesystem::is_directory(file, ec);
+  if (readable) text << in.rdbuf();
+  if (!readable || in.bad()) {
+    RunScript r;
+    r.error = file.string() + ": cannot read the script file";
+    return r;
+  }
+  RunScript r = ParseRunScript(text.str());
+  if (!r.ok()) r.error = file.string() + ": " + r.error;
+  return r;
+}
+
+}  // namespace app

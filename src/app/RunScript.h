@@ -1,0 +1,41 @@
+#pragma once
+// Input scripts of the runner: one timed action a line.
+//
+//   # comment
+//   1.5 click Canvas/顶部控制Panel/银两
+//   3 key d
+//   4 pause
+//   5 resume
+//   9.25 quit
+//
+// The time is in seconds of real time. A click's path is the rest of the line,
+// trimmed. Blank lines and lines whose first non-blank character is '#' are
+// ignored.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+struct ScriptAction {
+  enum class Kind { Click, Key, Pause, Resume, Quit };
+  Kind kind = Kind::Quit;
+  double at = 0.0;   // real seconds
+  std::string path;  // Click: object path
+  int key = 0;       // Key: lower-case letter code
+  int line = 0;      // 1-based line in the script
+};
+
+struct RunScript {
+  std::vector<ScriptAction> actions;  // in file order
+  std::string error;                  // empty when the script is good
+  bool ok() const { return error.empty(); }
+};
+
+// Parses a script text; the error names the first bad line ("line N: ...").
+RunScript ParseRunScript(std::string_view text);
+// Reads and parses a file; errors start with the file name.
+RunScript LoadRunScript(const std::filesystem::path& file);
+
+}  // namespace app

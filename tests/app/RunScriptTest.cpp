@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/RunScript.h"
+
+namespace {
+
+using app::ParseRunScript;
+using Kind = app::ScriptAction::Kind;
+
+TEST(RunScript, ParsesEveryAction) {
+  const app::RunScript s = ParseRunScript(
+      "# a comment\n"
+      "\n"
+      "0 click Canvas/顶部控制Panel/银两\n"
+      "  1.5\tclick   Canvas/Some Panel/按钮 A  \r\n"
+      "2 key D\n"
+      "2.25 pause\n"
+      "   # indented comment\n"
+      "3 resume\n"
+      ".5 quit");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.actions.size(), 6u);
+  EXPECT_EQ(s.actions[0].kind, Kind::Click);
+  EXPECT_EQ(s.actions[0].path, "Canvas/顶部控制Panel/银两");
+  EXPECT_EQ(s.actions[0].line, 3);
+  EXPECT_DOUBLE_EQ(s.actions[1].at, 1.5);
+  EXPECT_EQ(s.actions[1].path, "Canvas/Some Panel/按钮 A");
+  EXPECT_EQ(s.actions[1].line, 4);
+  EXPECT_EQ(s.actions[2].kind, Kind::Key);
+  EXPECT_EQ(s.actions[2].key, 'd');
+  EXPECT_EQ(s.actions[3].kind, Kind::Pause);
+  EXPECT_DOUBLE_EQ(s.actions[3].at, 2.25);
+  EXPECT_EQ(s.actions[4].kind, Kind::Resume);
+  EXPECT_EQ(s.actions[4].line, 8);
+  EXPECT_EQ(s.actions[5].kind, Kind::Quit);
+  EXPECT_DOUBLE_EQ(s.actions[5].at, 0.5);
+}
+
+TEST(RunScript, EmptyScriptHasNoActions) {
+  for (const char* text : {"", "\n\n", "# only\n  \t\n"}) {
+    const app::RunScript s = ParseRunScript(text);
+    EXPECT_TRUE(s.ok()) << s.error;
+    EXPECT_TRUE(s.actions.empty());
+  }
+}
+
+TEST(RunScript, MalformedLinesNameTheirLine) {
+  struct Case {
+    std::string text;
+    std::string fragment;
+  };
+  const Case cases[] = {
+      {"click Canvas/A", "line 1: expected a time"},
+      {"1 quit\n-1 quit", "line 2: expected a time"},
+      {"1 quit\n\n# c\nabc pause", "line 4: expected a time"},
+      {"1e2 quit", "line 1: expected a time"},
+      {"nan quit", "line 1: expected a time"},
+      {"1,5 quit", "line 1: expected a time"},
+      {"2", "line 1: missing action"},
+      {"2 jump", "line 1: unknown action 'jump'"},
+      {"2 Click Canvas", "line 1: unknown action 'Click'"},
+      {"1 pause\n2 click", "line 2: click needs an object path"},
+      {"2 click   \t", "line 1: click needs an object path"},
+      {"2 key", "line 1: key needs a single letter"},
+      {"2 key ab", "line 1: key needs a single letter, got 'ab'"},
+      {"2 key 1", "line 1: key needs a single letter"},
+      {"2 key é", "line 1: key needs a single letter"},
+      {"2 quit now", "line 1: quit takes no argument"},
+      {"2 pause 1", "line 1: pause takes no argument"},
+      {"2 resume x", "line 1: resume takes no argument"},
+      {"1 click Canvas/\xff\xfe", "line 1: not valid UTF-8"},
+      {std::string("1 click Canvas/a\0b", 18), "line 1: not valid UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const app::RunScript s = ParseRunScript(c.text);
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(s.actions.empty());
+    EXPECT_NE(s.error.find(c.fragment), std::string::npos) << s.error;
+  }
+}
+
+TEST(RunScript, LoadNamesTheFile) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("runscript-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "s.txt";
+  { std::ofstream(file) << "1 quit\n2 fly\n"; }
+  app::RunScript bad = app::LoadRunScript(file);
+  EXPECT_NE(bad.error.find(file.string() + ": line 2: unknown action 'fly'"), std::string::npos)
+      << bad.error;
+
+  { std::ofstream(file, std::ios::trunc) << ""; }
+  EXPECT_TRUE(app::LoadRunScript(file).ok());
+
+  for (const auto& missing : {dir / "none.txt", dir}) {
+    app::RunScript r = app::LoadRunScript(missing);
+    EXPECT_NE(r.error.find("cannot read"), std::string::npos) << r.error;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
