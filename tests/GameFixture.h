@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/GameManager.h"
 #include "data/DataManager.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -44,12 +45,14 @@ class GameFixture : public ::testing::Test {
     std::filesystem::create_directories(dataDir_);
     eng::Debug::SetMuted(true);
     DataManager::Instance.reset();
+    GameManager::Instance.reset();
     OpenWorld();
   }
 
   void TearDown() override {
     world_.reset();
     DataManager::Instance.reset();
+    GameManager::Instance.reset();
     eng::Debug::SetMuted(false);
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
@@ -70,6 +73,7 @@ class GameFixture : public ::testing::Test {
     world_->Quit();
     world_.reset();
     DataManager::Instance.reset();
+    GameManager::Instance.reset();
     OpenWorld();
   }
 
