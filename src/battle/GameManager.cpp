@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/Enemy_Ctr.h"
+#include "battle/Player_Ctr.h"
 #include "battle/信息显示Panel.h"
 #include "data/DataManager.h"
 #include "platform/Input.h"
@@ -174,8 +176,24 @@ void GameManager::修练上限逻辑() {
   }
 }
 
-// The turn decision is defined with the battle actors.
-void GameManager::比较先机值() {}
+// The next strike goes to the side with more initiative left; the player wins ties.
+void GameManager::比较先机值() {
+  if (!playerGo || !enemyGo) return;
+  auto* player = playerGo->GetComponent<Player_Ctr>();
+  auto* enemy = enemyGo->GetComponent<Enemy_Ctr>();
+  if (player == nullptr || enemy == nullptr) return;
+  const float p = player->player先机值;
+  const float e = enemy->先机值;
+  if (p >= e) {
+    enemy->isCanAttack = false;
+    player->isCanAttack = true;
+    player->PlayerAutoAttack();
+  } else {
+    player->isCanAttack = false;
+    enemy->isCanAttack = true;
+    enemy->EnemyAutoAttack();
+  }
+}
 
 void GameManager::EnemyCreate() {
   const eng::Vec3 ahead{10.f, 0.f, 0.f};

@@ -4,7 +4,12 @@
 #include <limits>
 
 #include "battle/Enemy_Attribute.h"
+#include "battle/战斗显示Panel.h"
+#include "data/DataManager.h"
 #include "data/DataPlayer.h"
+#include "platform/Animator.h"
+#include "platform/Ui.h"
+#include "startup/AudioManager.h"
 
 namespace {
 
@@ -59,4 +64,61 @@ StrikeResult ResolveStrike(eng::Random& random, const FighterStats& attacker,
 
 int32_t HealthAfter(int32_t hpCurrent, int32_t damage) {
   return Clamped(int64_t{hpCurrent} - int64_t{damage});
+}
+
+DataPlayer* PlayerRecord() {
+  DataManager* data = DataManager::Instance.get();
+  if (data == nullptr || data->listPlayer.empty()) return nullptr;
+  return data->listPlayer[0].get();
+}
+
+Data招式* MoveRecord(int32_t index) {
+  DataManager* data = DataManager::Instance.get();
+  if (data == nullptr || index < 0 || static_cast<size_t>(index) >= data->list招式.size())
+    return nullptr;
+  return data->list招式[static_cast<size_t>(index)].get();
+}
+
+std::string AttackTrigger(int k) { return "Attack0" + std::to_string(std::clamp(k, 1, 4)); }
+
+int AttackNumber(std::string_view trigger) {
+  for (int k = 1; k <= 4; ++k)
+    if (trigger == AttackTrigger(k)) return k;
+  return 0;
+}
+
+void ShowTrail(std::string_view attack,
+               const std::array<const eng::Ref<eng::GameObject>*, 4>& trails, bool shown) {
+  const int k = AttackNumber(attack);
+  if (k == 0) return;
+  if (const eng::Ref<eng::GameObject>& trail = *trails[static_cast<size_t>(k - 1)])
+    trail->SetActive(shown);
+}
+
+void PlayMissReaction(eng::Animator* struck, StrikeOutcome outcome) {
+  AudioManager* audio = AudioManager::Instance.get();
+  if (outcome == StrikeOutcome::Blocked) {
+    if (struck) struck->SetTrigger("Defense");
+    if (audio) audio->WeaponDefense();
+  } else if (outcome == StrikeOutcome::Dodged) {
+    if (struck) struck->SetTrigger("Dodge");
+    if (audio) audio->WeaponDodge();
+  }
+}
+
+void ShowLandedHit(const eng::Ref<战斗显示Panel>& panel, const eng::Ref<eng::GameObject>& parent,
+                   const eng::Ref<eng::GameObject>& popup, const std::string& kind,
+                   const std::string& damage) {
+  AudioManager* audio = AudioManager::Instance.get();
+  if (kind == "普攻") {
+    if (panel) panel->ShowDamage(parent, popup, "普攻", damage);
+    if (audio) audio->WeaponHit普攻();
+  } else {
+    if (panel) panel->ShowDamage(parent, popup, "暴击", damage);
+    if (audio) audio->WeaponHit暴击();
+  }
+}
+
+void FillBar(const eng::Ref<eng::Image>& bar, int32_t current, int32_t full) {
+  if (bar) bar->SetFillAmount(static_cast<float>(current) / static_cast<float>(full));
 }

@@ -1,0 +1,1 @@
+#include "battle/Enemy_Dodge_State.h"

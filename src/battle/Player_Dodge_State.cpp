@@ -1,0 +1,1 @@
+#include "battle/Player_Dodge_State.h"
