@@ -21,11 +21,10 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "battle/GameManager.h"
+#include "app/GameApp.h"
 #include "data/DataManager.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -44,15 +43,13 @@ class GameFixture : public ::testing::Test {
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
     eng::Debug::SetMuted(true);
-    DataManager::Instance.reset();
-    GameManager::Instance.reset();
+    ResetGameSingletons();
     OpenWorld();
   }
 
   void TearDown() override {
     world_.reset();
-    DataManager::Instance.reset();
-    GameManager::Instance.reset();
+    ResetGameSingletons();
     eng::Debug::SetMuted(false);
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
@@ -72,8 +69,7 @@ class GameFixture : public ::testing::Test {
   void Restart() {
     world_->Quit();
     world_.reset();
-    DataManager::Instance.reset();
-    GameManager::Instance.reset();
+    ResetGameSingletons();
     OpenWorld();
   }
 

@@ -7,18 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/信息显示Panel.h"  // complete: copies of a GameManager copy its reference
 #include "platform/Object.h"
 #include "platform/Ui.h"
-
-class 信息显示Panel;
 
 class GameManager : public eng::Script<GameManager> {
  public:
   static eng::Ref<GameManager> Instance;
 
-  eng::Ref<eng::Text> text首页当前副本;               // scene
+  eng::Ref<eng::Text> text首页当前副本;                    // scene
   std::vector<eng::Ref<eng::GameObject>> listEnemyPrefab;  // scene: enemy templates
-  eng::Ref<信息显示Panel> panel信息显示;              // scene
+  eng::Ref<信息显示Panel> panel信息显示;                   // scene
 
  private:
   eng::Ref<eng::Text> textMoney;

@@ -1,0 +1,53 @@
+#include "app/GameApp.h"
+
+#include <optional>
+#include <utility>
+
+#include "battle/GameManager.h"
+#include "data/DataManager.h"
+#include "platform/DataDir.h"
+#include "scenes/MainScene.h"
+
+namespace {
+
+constexpr const char* kAppName = "swordsman";
+
+void Fail(std::string* error, std::string why) {
+  if (error != nullptr) *error = std::move(why);
+}
+
+}  // namespace
+
+GameApp::GameApp(GameAppOptions options) : options_(std::move(options)), settings_({}) {}
+
+bool GameApp::Boot(std::string* error) {
+  if (booted_) {
+    Fail(error, "the game is already running");
+    return false;
+  }
+  std::optional<std::filesystem::path> flag;
+  if (!options_.dataDir.empty()) flag = options_.dataDir;
+  const std::filesystem::path dir = eng::ResolveDataDir(flag, kAppName);
+  std::string why;
+  if (!eng::EnsureDir(dir, &why)) {
+    Fail(error, "data folder " + dir.string() + ": " + why);
+    return false;
+  }
+  booted_ = true;
+
+  world_.dataDir = dir;
+  settings_ = eng::SettingsStore(dir / "settings.json");
+  settings_.Load();
+  world_.settings = &settings_;
+  world_.random().Seed(options_.seed);
+  world_.RegisterScene(kMainSceneIndex, &BuildMainScene);
+  world_.LoadSceneNow(kMainSceneIndex);
+  return true;
+}
+
+void GameApp::Quit() { world_.Quit(); }
+
+void ResetGameSingletons() {
+  DataManager::Instance.reset();
+  GameManager::Instance.reset();
+}

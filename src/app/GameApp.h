@@ -1,0 +1,45 @@
+#pragma once
+// What the front ends run: the engine world with the game's data folder,
+// settings store, random seed and scenes. Boot() loads the main scene; Quit()
+// delivers the quit and destroy steps, which write the saved game.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/Settings.h"
+#include "platform/World.h"
+
+struct GameAppOptions {
+  std::filesystem::path dataDir;  // empty: the default data folder
+  uint64_t seed = 1;
+};
+
+class GameApp {
+ public:
+  explicit GameApp(GameAppOptions options);
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  eng::World& world() { return world_; }
+
+  // Resolves and creates the data folder, loads settings.json from it as
+  // world().settings, seeds the random source, registers the main scene
+  // (build index 1) and loads it. False, with the reason in `*error` (if
+  // given), when the folder cannot be made or the app was already booted.
+  bool Boot(std::string* error);
+
+  // The quit steps, then the destroy steps (the data manager saves in both).
+  void Quit();
+
+  const eng::SettingsStore& settings() const { return settings_; }
+
+ private:
+  GameAppOptions options_;
+  eng::SettingsStore settings_;  // before world_: outlives it
+  eng::World world_;
+  bool booted_ = false;
+};
+
+// Clears the published instance of every game singleton, so that the next
+// scene load publishes new ones (tests, between cases). Add new singletons here.
+void ResetGameSingletons();

@@ -1,0 +1,77 @@
+// The core of the main scene: the data manager (first root, so that the game
+// state is live before any other script is created), the rules service, the
+// screen canvas with the top bar's two counters and the home screen with its
+// mode label.
+#include "battle/GameManager.h"
+#include "data/DataManager.h"
+#include "platform/Ui.h"
+#include "scenes/MainScene.h"
+
+namespace {
+
+constexpr float kTopBarHeight = 80.f;
+
+eng::RectTransform& AddRect(eng::GameObject& o, eng::Vec2 anchorMin, eng::Vec2 anchorMax,
+                            eng::Vec2 pivot, eng::Vec2 position, eng::Vec2 size) {
+  auto& rect = o.AddComponent<eng::RectTransform>();
+  rect.anchorMin = anchorMin;
+  rect.anchorMax = anchorMax;
+  rect.pivot = pivot;
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  return rect;
+}
+
+// A stretched child "Text" holding the counter of one top-bar field.
+void AddCounter(eng::World& world, eng::GameObject& bar, const char* name, float anchorX) {
+  eng::GameObject& field = world.CreateObject(name, &bar);
+  AddRect(field, {anchorX, 0.f}, {anchorX + 0.5f, 1.f}, {0.5f, 0.5f}, {}, {-20.f, -10.f});
+  eng::GameObject& textObject = world.CreateObject("Text", &field);
+  textObject.AddComponent<eng::RectTransform>().Stretch();
+  auto& text = textObject.AddComponent<eng::Text>();
+  text.text = "0";
+  text.fontSize = 32;
+}
+
+void BuildTopBar(eng::World& world, eng::GameObject& canvas) {
+  eng::GameObject& bar = world.CreateObject("顶部控制Panel", &canvas);
+  AddRect(bar, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {}, {0.f, kTopBarHeight});
+  AddCounter(world, bar, "银两", 0.f);
+  AddCounter(world, bar, "宝石", 0.5f);
+}
+
+eng::GameObject& BuildHomePanel(eng::World& world, eng::GameObject& canvas, MainSceneContext& ctx) {
+  eng::GameObject& home = world.CreateObject("首页Panel", &canvas);
+  AddRect(home, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, -kTopBarHeight / 2.f},
+          {0.f, -kTopBarHeight});
+  eng::GameObject& label = world.CreateObject("当前副本", &home);
+  AddRect(label, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -10.f}, {400.f, 50.f});
+  label.AddComponent<eng::Text>().text = "当前副本:历练";
+  ctx.homePanel = &home;
+  ctx.homeModeLabel = &label;
+  return home;
+}
+
+}  // namespace
+
+void BuildCoreSection(eng::World& world, MainSceneContext& ctx) {
+  eng::GameObject& dataManager = world.CreateObject("DataManager");
+  dataManager.AddComponent<DataManager>();
+  ctx.dataManager = &dataManager;
+
+  eng::GameObject& gameManagerObject = world.CreateObject("GameManager");
+  auto& gameManager = gameManagerObject.AddComponent<GameManager>();
+  gameManager.isGame = true;  // the battle starts with the scene
+  ctx.gameManager = &gameManagerObject;
+
+  eng::GameObject& canvas = world.CreateObject("Canvas");
+  auto& screen = canvas.AddComponent<eng::Canvas>();
+  screen.width = 720.f;
+  screen.height = 1280.f;
+  canvas.AddComponent<eng::RectTransform>().Stretch();
+  ctx.canvas = &canvas;
+
+  BuildTopBar(world, canvas);
+  BuildHomePanel(world, canvas, ctx);
+  gameManager.text首页当前副本 = eng::RefOf(ctx.homeModeLabel->GetComponent<eng::Text>());
+}

@@ -1,0 +1,95 @@
+// The main scene's core: root order, the services' scene values, the top bar,
+// the home label and the wiring between sections.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GameFixture.h"
+#include "battle/GameManager.h"
+#include "battle/信息显示Panel.h"
+#include "data/DataManager.h"
+#include "platform/Ui.h"
+#include "scenes/MainScene.h"
+
+namespace {
+
+class MainSceneTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    world().RegisterScene(kMainSceneIndex, &BuildMainScene);
+    world().LoadSceneNow(kMainSceneIndex);
+  }
+};
+
+TEST_F(MainSceneTest, DataManagerIsTheFirstRootAndLiveAfterTheLoad) {
+  const auto& roots = world().roots();
+  ASSERT_GE(roots.size(), 3u);
+  EXPECT_EQ(roots[0]->name, "DataManager");
+  EXPECT_EQ(roots[1]->name, "GameManager");
+  ASSERT_TRUE(DataManager::Instance);
+  EXPECT_EQ(&DataManager::Instance->gameObject(), roots[0].get());
+  EXPECT_EQ(DataManager::Instance->listEquip.size(), 6u);
+  ASSERT_TRUE(GameManager::Instance);
+  EXPECT_EQ(&GameManager::Instance->gameObject(), roots[1].get());
+}
+
+TEST_F(MainSceneTest, GameManagerStartsTheBattleWithTheHomeLabel) {
+  GameManager& game = *GameManager::Instance;
+  EXPECT_TRUE(game.isGame);
+  EXPECT_EQ(game.current当前模式, "历练");
+  ASSERT_TRUE(game.text首页当前副本);
+  EXPECT_EQ(game.text首页当前副本->text, "当前副本:历练");
+  const eng::GameObject* label = &game.text首页当前副本->gameObject();
+  EXPECT_EQ(label->parent(), world().FindPath("Canvas/首页Panel"));
+}
+
+TEST_F(MainSceneTest, TopBarCountersSitAtTheTopAndShowTheAccountsAfterTheFirstFrame) {
+  const eng::GameObject* canvas = world().Find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  const auto* screen = canvas->GetComponent<eng::Canvas>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->width, 720.f);
+  EXPECT_EQ(screen->height, 1280.f);
+  EXPECT_NE(canvas->GetComponent<eng::RectTransform>(), nullptr);
+
+  const eng::GameObject* money = world().FindPath("Canvas/顶部控制Panel/银两/Text");
+  const eng::GameObject* gem = world().FindPath("Canvas/顶部控制Panel/宝石/Text");
+  ASSERT_NE(money, nullptr);
+  ASSERT_NE(gem, nullptr);
+  ASSERT_NE(money->GetComponent<eng::Text>(), nullptr);
+  ASSERT_NE(gem->GetComponent<eng::Text>(), nullptr);
+
+  const auto moneyRect = eng::UiSystem::ScreenRect(*money);
+  const auto gemRect = eng::UiSystem::ScreenRect(*gem);
+  ASSERT_TRUE(moneyRect && gemRect);
+  EXPECT_LT(moneyRect->x + moneyRect->w, gemRect->x + 1.f);  // side by side, silver first
+  EXPECT_GE(moneyRect->x, 0.f);
+  EXPECT_LE(gemRect->x + gemRect->w, 720.f);
+  EXPECT_LE(moneyRect->y + moneyRect->h, 1280.f);
+  EXPECT_GT(moneyRect->y, 1280.f - 100.f);
+
+  DataManager::Instance->listPlayer[0]->gem = 9;
+  world().Tick(1.f / 60.f);
+  EXPECT_EQ(money->GetComponent<eng::Text>()->text, "500");
+  EXPECT_EQ(gem->GetComponent<eng::Text>()->text, "9");
+}
+
+TEST_F(MainSceneTest, GameManagerIsWiredToTheLogAndTheEnemyTemplates) {
+  GameManager& game = *GameManager::Instance;
+  std::vector<信息显示Panel*> logs;
+  for (const auto& root : world().roots()) root->GetComponentsInChildren(logs);
+  if (logs.empty()) {
+    EXPECT_FALSE(game.panel信息显示);
+  } else {
+    EXPECT_EQ(game.panel信息显示.get(), logs.front());
+  }
+  for (const auto& enemy : game.listEnemyPrefab) {
+    ASSERT_TRUE(enemy);
+    EXPECT_TRUE(enemy->isTemplate());
+  }
+  world().Tick(1.f / 60.f);  // first frame: the first enemy when there is a template
+  EXPECT_EQ(static_cast<bool>(game.enemyGo), !game.listEnemyPrefab.empty());
+}
+
+}  // namespace
