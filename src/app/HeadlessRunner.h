@@ -1,0 +1,73 @@
+#pragma once
+// The headless runner: fixed 1/60 s frames as fast as possible, an input
+// script on the runner's real-time clock, and the message log echoed to a
+// stream line by line.
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/RunScript.h"
+#include "platform/Object.h"
+
+class 信息显示Panel;
+
+namespace eng {
+class World;
+}
+
+namespace app {
+
+inline constexpr double kFrameStep = 1.0 / 60.0;
+
+// Prints each new line of the home screen's message log, found by component
+// search so that its path may move. Lines removed by the log's clear button
+// are not printed again.
+class LogEcho {
+ public:
+  void Poll(eng::World& world, std::ostream& out);
+
+ private:
+  bool Locate(eng::World& world);
+  eng::Ref<信息显示Panel> panel_;
+  eng::LifeToken last_;  // the newest line printed
+  size_t lastSize_ = 0;
+  uint64_t nextSearch_ = 0;  // frame of the next search while no log is found
+};
+
+// Carries out the script's actions as their times come, in file order.
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
+  enum class Result { Continue, Quit, Failed };
+  // Runs every action due at real time `t` (AT <= t) not yet run. A click that
+  // cannot reach its widget gives Failed with `error` set.
+  Result RunDue(eng::World& world, double t, std::string* error);
+  bool done() const { return next_ >= actions_.size(); }
+
+ private:
+  std::vector<ScriptAction> actions_;
+  size_t next_ = 0;
+};
+
+// Queues a pointer press and release at the centre of the widget at `path`,
+// the way a mouse click arrives. Fails (with a reason) when the widget is
+// absent, hidden, not clickable, not interactable or covered by another.
+bool QueueClick(eng::World& world, const std::string& path, std::string* error);
+
+// Runs fixed frames from real time 0 up to `seconds` (or a quit action),
+// echoing the log to `out`. `realTime` receives the time reached.
+struct FixedRunResult {
+  enum class End { Finished, QuitAction, ScriptError } end = End::Finished;
+  std::string error;
+  double realTime = 0.0;
+};
+FixedRunResult RunFixedFrames(eng::World& world, ScriptPlayer& script, double seconds,
+                              std::ostream& out);
+
+// The whole headless front end; returns the exit code.
+int RunHeadless(const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace app

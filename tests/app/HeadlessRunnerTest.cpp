@@ -1,0 +1,157 @@
+// The headless runner on a small hand-built world: script timing, clicks
+// through the pointer path and the reasons a click is refused.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRunner.h"
+#include "app/RunScript.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+
+namespace {
+
+using app::FixedRunResult;
+using End = FixedRunResult::End;
+
+// Records key edges and app events with the frame they came in.
+class Probe : public eng::Script<Probe> {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  void Update() override {
+    if (world().input().GetKeyDown('d'))
+      journal->push_back("key d @" + std::to_string(world().frameCount()));
+  }
+  void OnApplicationPause(bool paused) override {
+    journal->push_back(std::string(paused ? "pause" : "resume") + " @" +
+                       std::to_string(world().frameCount()));
+  }
+};
+
+// A screen canvas with widgets placed side by side, 100 x 80 each.
+struct UiWorld {
+  eng::World world;
+  eng::GameObject* canvas = nullptr;
+  std::vector<std::string> journal;
+  int clicks = 0;
+
+  UiWorld() {
+    canvas = &world.CreateObject("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    world.CreateObject("Probe").AddComponent<Probe>().journal = &journal;
+  }
+  eng::GameObject& Widget(const std::string& name, float x, eng::GameObject* parent = nullptr) {
+    eng::GameObject& o = world.CreateObject(name, parent ? parent : canvas);
+    auto& rt = o.AddComponent<eng::RectTransform>();
+    rt.anchoredPosition = {x, 0.f};
+    rt.sizeDelta = {100.f, 80.f};
+    o.AddComponent<eng::Image>();
+    return o;
+  }
+  eng::Button& ButtonAt(const std::string& name, float x, eng::GameObject* parent = nullptr) {
+    auto& b = Widget(name, x, parent).AddComponent<eng::Button>();
+    b.AddListener([this] { ++clicks; });
+    return b;
+  }
+  FixedRunResult Run(const std::string& script, double seconds) {
+    app::RunScript s = app::ParseRunScript(script);
+    EXPECT_TRUE(s.ok()) << s.error;
+    app::ScriptPlayer player(std::move(s.actions));
+    std::ostringstream out;
+    return app::RunFixedFrames(world, player, seconds, out);
+  }
+};
+
+TEST(HeadlessRunner, RunsFixedFramesForTheGivenRealTime) {
+  UiWorld w;
+  w.world.timeScale = 1.5f;  // real time, not game time, decides the length
+  const FixedRunResult r = w.Run("", 2.0);
+  EXPECT_EQ(r.end, End::Finished);
+  EXPECT_EQ(w.world.frameCount(), 120u);
+  EXPECT_NEAR(r.realTime, 2.0, 1e-9);
+  EXPECT_NEAR(w.world.time(), 3.0, 1e-3);
+}
+
+TEST(HeadlessRunner, ActionsRunInTheFirstFrameReachingTheirTime) {
+  UiWorld w;
+  const FixedRunResult r = w.Run(
+      "0.5 key d\n"
+      "0.51 pause\n"
+      "0 resume\n"  // file order: waits for the line before it
+      "1 key D\n",
+      2.0);
+  EXPECT_EQ(r.end, End::Finished);
+  // Frame 30 ends at 0.5 s; 0.51 s falls in frame 31.
+  EXPECT_EQ(w.journal,
+            (std::vector<std::string>{"key d @30", "pause @30", "resume @30", "key d @60"}));
+}
+
+TEST(HeadlessRunner, QuitEndsTheRunEarly) {
+  UiWorld w;
+  const FixedRunResult r = w.Run("1 quit\n1.5 key d\n", 5.0);
+  EXPECT_EQ(r.end, End::QuitAction);
+  EXPECT_EQ(w.world.frameCount(), 59u);  // frame 60 would end at 1 s: quit comes before it
+  EXPECT_TRUE(w.journal.empty());
+}
+
+TEST(HeadlessRunner, ClickGoesThroughThePointerPath) {
+  UiWorld w;
+  w.ButtonAt("按钮 A", -150.f);
+  eng::GameObject& panel = w.Widget("Panel", 150.f);
+  auto& toggle = w.Widget("Toggle", 0.f, &panel).AddComponent<eng::Toggle>();
+  const FixedRunResult r = w.Run(
+      "0.1 click Canvas/按钮 A\n"
+      "0.2 click Canvas/Panel/Toggle\n"
+      "0.3 click  Canvas/按钮 A \n",
+      1.0);
+  EXPECT_EQ(r.end, End::Finished) << r.error;
+  EXPECT_EQ(w.clicks, 2);
+  EXPECT_TRUE(toggle.isOn());
+}
+
+TEST(HeadlessRunner, RefusedClicksNameTheLineAndThePath) {
+  struct Case {
+    const char* what;
+    const char* path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"absent", "Canvas/Nothing", "no such object"},
+      {"hidden itself", "Canvas/Hidden", "hidden"},
+      {"under a hidden parent", "Canvas/Closed/Inner", "hidden"},
+      {"not interactable", "Canvas/Disabled", "not interactable"},
+      {"disabled toggle", "Canvas/OffToggle", "not interactable"},
+      {"not a control", "Canvas/Picture", "not a button"},
+      {"covered by a later button", "Canvas/Under", "covered by 'Canvas/Over'"},
+      {"covered by a plain image", "Canvas/Shaded", "nothing takes a click"},
+      {"world object", "World", "not on a screen canvas"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UiWorld w;
+    w.ButtonAt("Hidden", -300.f).gameObject().SetActive(false);
+    eng::GameObject& closed = w.Widget("Closed", -200.f);
+    w.ButtonAt("Inner", 0.f, &closed);
+    closed.SetActive(false);
+    w.ButtonAt("Disabled", -100.f).interactable = false;
+    w.Widget("OffToggle", 0.f).AddComponent<eng::Toggle>().interactable = false;
+    w.Widget("Picture", 100.f);
+    w.ButtonAt("Under", 200.f);
+    w.ButtonAt("Over", 200.f);
+    w.ButtonAt("Shaded", 300.f);
+    w.Widget("Shade", 300.f);
+    w.world.CreateObject("World").AddComponent<eng::Button>();
+
+    const FixedRunResult r = w.Run(std::string("# first\n0.2 key d\n0.5 click ") + c.path, 2.0);
+    EXPECT_EQ(r.end, End::ScriptError);
+    EXPECT_NE(r.error.find("script line 3"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(std::string("'") + c.path + "'"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    EXPECT_EQ(w.clicks, 0);
+    EXPECT_EQ(w.world.frameCount(), 29u);  // stopped before the frame the click was due in
+  }
+}
+
+}  // namespace

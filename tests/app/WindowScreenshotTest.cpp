@@ -1,0 +1,290 @@
+// The window front end's pure parts (letterbox, PNG, poses) and off-screen
+// rendering, in-process and through the executable's --screenshot.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RunnerTestSupport.h"
+#include "app/window/Letterbox.h"
+#include "app/window/Png.h"
+#include "app/window/SceneRenderer.h"
+#include "app/window/WindowApp.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Sprite.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+
+namespace {
+
+using app::window::Letterbox;
+
+struct Image {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  std::array<uint8_t, 4> At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+  }
+  size_t DistinctColours(int x0, int y0, int x1, int y1) const {
+    std::set<std::array<uint8_t, 4>> seen;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) seen.insert(At(x, y));
+    return seen.size();
+  }
+};
+
+uint32_t Be32(const std::string& s, size_t at) {
+  return (uint32_t{static_cast<uint8_t>(s[at])} << 24) |
+         (uint32_t{static_cast<uint8_t>(s[at + 1])} << 16) |
+         (uint32_t{static_cast<uint8_t>(s[at + 2])} << 8) |
+         uint32_t{static_cast<uint8_t>(s[at + 3])};
+}
+
+uint32_t Crc(const std::string& s, size_t at, size_t n) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (size_t i = at; i < at + n; ++i) {
+    c ^= static_cast<uint8_t>(s[i]);
+    for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return c ^ 0xFFFFFFFFu;
+}
+
+// Decodes an 8-bit RGBA PNG whose zlib stream uses stored blocks and whose
+// rows use filter 0, checking every CRC and the Adler-32. Fails the test on
+// anything else.
+Image DecodeStoredPng(const std::string& png) {
+  Image img;
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  std::string z;
+  size_t at = 8;
+  bool ended = false;
+  while (at + 12 <= png.size() && !ended) {
+    const uint32_t len = Be32(png, at);
+    const std::string type = png.substr(at + 4, 4);
+    EXPECT_LE(at + 12 + len, png.size());
+    if (at + 12 + len > png.size()) return {};
+    EXPECT_EQ(Be32(png, at + 8 + len), Crc(png, at + 4, len + 4)) << type;
+    if (type == "IHDR") {
+      img.w = static_cast<int>(Be32(png, at + 8));
+      img.h = static_cast<int>(Be32(png, at + 12));
+      EXPECT_EQ(png[at + 16], 8);  // bit depth
+      EXPECT_EQ(png[at + 17], 6);  // RGBA
+    } else if (type == "IDAT") {
+      z += png.substr(at + 8, len);
+    } else if (type == "IEND") {
+      ended = true;
+    }
+    at += 12 + len;
+  }
+  EXPECT_TRUE(ended);
+  std::string raw;
+  size_t p = 2;  // zlib header
+  bool last = false;
+  while (!last && p + 5 <= z.size()) {
+    const auto hdr = static_cast<uint8_t>(z[p]);
+    EXPECT_EQ(hdr & 6, 0) << "not a stored block";
+    last = (hdr & 1) != 0;
+    const size_t n =
+        static_cast<uint8_t>(z[p + 1]) | (static_cast<size_t>(static_cast<uint8_t>(z[p + 2])) << 8);
+    const size_t nn =
+        static_cast<uint8_t>(z[p + 3]) | (static_cast<size_t>(static_cast<uint8_t>(z[p + 4])) << 8);
+    EXPECT_EQ(n ^ 0xFFFF, nn);
+    raw += z.substr(p + 5, n);
+    p += 5 + n;
+  }
+  uint32_t a = 1, b = 0;
+  for (char c : raw) {
+    a = (a + static_cast<uint8_t>(c)) % 65521u;
+    b = (b + a) % 65521u;
+  }
+  EXPECT_EQ(Be32(z, p), (b << 16) | a);
+  const size_t row = static_cast<size_t>(img.w) * 4 + 1;
+  EXPECT_EQ(raw.size(), row * static_cast<size_t>(img.h));
+  if (raw.size() != row * static_cast<size_t>(img.h)) return {};
+  for (int y = 0; y < img.h; ++y) {
+    EXPECT_EQ(raw[static_cast<size_t>(y) * row], 0);
+    const auto* src =
+        reinterpret_cast<const uint8_t*>(raw.data()) + static_cast<size_t>(y) * row + 1;
+    img.rgba.insert(img.rgba.end(), src, src + row - 1);
+  }
+  return img;
+}
+
+TEST(WindowLetterbox, FitsThePortraitCanvasAndMapsPointsBothWays) {
+  struct Case {
+    float outW, outH, scale, offX, offY;
+  };
+  const Case cases[] = {
+      {720, 1280, 1.f, 0, 0},
+      {360, 640, 0.5f, 0, 0},
+      {1440, 1280, 1.f, 360, 0},
+      {720, 1920, 1.f, 0, 320},
+      {1080, 1080, 0.84375f, 236.25f, 0},
+      {0, 0, 0.f, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.outW) + "x" + std::to_string(c.outH));
+    const Letterbox lb = Letterbox::Fit(c.outW, c.outH);
+    EXPECT_FLOAT_EQ(lb.scale, c.scale);
+    EXPECT_FLOAT_EQ(lb.offsetX, c.offX);
+    EXPECT_FLOAT_EQ(lb.offsetY, c.offY);
+    if (lb.scale == 0.f) continue;
+    // Top-left of the output is the canvas' top-left (y up: y = 1280).
+    const eng::Vec2 tl = lb.ToCanvas({c.offX, c.offY});
+    EXPECT_NEAR(tl.x, 0.f, 1e-3);
+    EXPECT_NEAR(tl.y, 1280.f, 1e-3);
+    const eng::Vec2 p{123.f, 456.f};
+    const eng::Vec2 back = lb.ToCanvas(lb.ToOutput(p));
+    EXPECT_NEAR(back.x, p.x, 1e-3);
+    EXPECT_NEAR(back.y, p.y, 1e-3);
+  }
+  const eng::Rect r = Letterbox::Fit(1440, 1280).ToOutput(eng::Rect{0, 0, 100, 50});
+  EXPECT_FLOAT_EQ(r.x, 360.f);
+  EXPECT_FLOAT_EQ(r.y, 1230.f);
+  EXPECT_FLOAT_EQ(r.w, 100.f);
+  EXPECT_FLOAT_EQ(r.h, 50.f);
+}
+
+TEST(WindowPng, EncodesPixelsThatDecodeBack) {
+  // Large enough to need several stored blocks.
+  const int w = 301, h = 97;
+  std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4));
+  for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7 + i / 5);
+  const std::vector<uint8_t> png = app::window::EncodePng(w, h, rgba);
+  const Image img = DecodeStoredPng(std::string(png.begin(), png.end()));
+  EXPECT_EQ(img.w, w);
+  EXPECT_EQ(img.h, h);
+  EXPECT_EQ(img.rgba, rgba);
+}
+
+TEST(WindowPng, WriteReportsAnUnwritablePath) {
+  runner_test::TempDir dir;
+  std::string error;
+  EXPECT_FALSE(
+      app::window::WritePng(dir.path() / "no" / "such" / "dir.png", 1, 1, {0, 0, 0, 255}, &error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+TEST(WindowPoses, StateNamesPickThePose) {
+  using app::window::Pose;
+  using app::window::PoseOfState;
+  const std::pair<const char*, Pose> cases[] = {
+      {"", Pose::Idle},
+      {"Idle", Pose::Idle},
+      {"Run", Pose::Running},
+      {"Attack01", Pose::Attacking},
+      {"attack04", Pose::Attacking},
+      {"Hit", Pose::Struck},
+      {"Enemy_Hit01", Pose::Struck},
+      {"Defense", Pose::Blocking},
+      {"Dodge", Pose::Dodging},
+      {"Death", Pose::Dying},
+      {"Death02", Pose::Dying},
+  };
+  for (const auto& [name, pose] : cases) EXPECT_EQ(PoseOfState(name), pose) << name;
+}
+
+// A small world: a camera, an actor on one ground tile, and widgets.
+struct DrawWorld {
+  eng::World world;
+  eng::Image* fillImage = nullptr;
+  DrawWorld() {
+    world.RegisterScene(0, [this](eng::World&) { Build(); });
+    world.LoadSceneNow(0);
+  }
+  void Build() {
+    eng::GameObject& cam = world.CreateObject("Main Camera");
+    cam.localPosition = {0.f, 1.f, -10.f};
+    auto& camera = cam.AddComponent<eng::Camera>();
+    camera.aspect = 720.f / 1280.f;
+    camera.isMain = true;
+
+    eng::GameObject& ground = world.CreateObject("Ground");
+    world.CreateObject("0", &ground).localPosition = {0.f, -0.5f, 0.f};
+    eng::GameObject& actor = world.CreateObject("Player");
+    actor.AddComponent<eng::Animator>();
+
+    eng::GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<eng::Canvas>();
+    auto widget = [&](const char* name, eng::Vec2 pos, eng::Vec2 size) -> eng::GameObject& {
+      eng::GameObject& o = world.CreateObject(name, &canvas);
+      auto& rt = o.AddComponent<eng::RectTransform>();
+      rt.anchoredPosition = pos;
+      rt.sizeDelta = size;
+      return o;
+    };
+    // Red square centred at canvas (160, 940): output pixel (160, 340).
+    widget("Red", {-200.f, 300.f}, {100.f, 100.f}).AddComponent<eng::Image>().color = {1, 0, 0, 1};
+    // A two-pixel sprite (green | blue) stretched over 100 x 50 at the centre top.
+    auto sprite = std::make_shared<eng::Sprite>();
+    sprite->name = "icon";
+    sprite->width = 2;
+    sprite->height = 1;
+    sprite->rgba = {0, 255, 0, 255, 0, 0, 255, 255};
+    widget("Icon", {0.f, 500.f}, {100.f, 50.f}).AddComponent<eng::Image>().sprite = sprite;
+    // Half-filled yellow bar at canvas y 1100, x 460..660.
+    fillImage = &widget("Bar", {200.f, 460.f}, {200.f, 40.f}).AddComponent<eng::Image>();
+    fillImage->color = {1, 1, 0, 1};
+    fillImage->filled = true;
+    fillImage->SetFillAmount(0.5f);
+    auto& text = widget("Label", {0.f, -500.f}, {400.f, 80.f}).AddComponent<eng::Text>();
+    text.text = "剑客 123";
+    text.fontSize = 48;
+    text.color = {1, 1, 1, 1};
+  }
+};
+
+TEST(WindowOffscreen, DrawsWidgetsAndTheFieldIntoPixels) {
+  std::string error;
+  auto renderer = app::window::OffscreenRenderer::Create(720, 1280, &error);
+  ASSERT_NE(renderer, nullptr) << error;
+  DrawWorld w;
+  for (int i = 0; i < 3; ++i) w.world.Tick(1.f / 60.f);
+  renderer->Render(w.world);
+  const Image img{renderer->width(), renderer->height(), renderer->Pixels()};
+  using Px = std::array<uint8_t, 4>;
+  EXPECT_EQ(img.At(160, 340), (Px{255, 0, 0, 255}));
+  EXPECT_EQ(img.At(335, 140), (Px{0, 255, 0, 255}));
+  EXPECT_EQ(img.At(385, 140), (Px{0, 0, 255, 255}));
+  EXPECT_EQ(img.At(500, 180), (Px{255, 255, 0, 255}));  // filled half
+  EXPECT_NE(img.At(620, 180), (Px{255, 255, 0, 255}));  // empty half
+  EXPECT_GT(img.DistinctColours(160, 1100, 560, 1180), 2u) << "the text left no mark";
+  // The field: the tile and the actor around the camera's view centre.
+  EXPECT_GT(img.DistinctColours(300, 500, 420, 800), 3u) << "no actor or ground drawn";
+}
+
+TEST(WindowOffscreen, ScreenshotOfTheGameIsAPictureAndTheRunQuits) {
+  runner_test::TempDir dir;
+  const auto file = dir.path() / "shot.png";
+  const runner_test::ProcessResult r = runner_test::RunSwordsman(
+      {"--data-dir", (dir.path() / "data").string(), "--screenshot", file.string(), "--at", "3"},
+      runner_test::NoDisplay());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const Image img = DecodeStoredPng(runner_test::ReadAll(file));
+  ASSERT_EQ(img.w, 720);
+  ASSERT_EQ(img.h, 1280);
+  EXPECT_GT(img.DistinctColours(0, 0, 720, 1280), 20u);
+  // The quit steps ran: the game left its save in the data folder.
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "save.json"));
+}
+
+TEST(WindowOffscreen, ScreenshotRefusesABadScriptBeforeRunning) {
+  runner_test::TempDir dir;
+  const auto script = dir.Write("s.txt", "1 quit\n2 fly away\n");
+  const auto file = dir.path() / "shot.png";
+  const runner_test::ProcessResult r =
+      runner_test::RunSwordsman({"--data-dir", (dir.path() / "data").string(), "--script",
+                                 script.string(), "--screenshot", file.string(), "--at", "1"},
+                                runner_test::NoDisplay());
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace
