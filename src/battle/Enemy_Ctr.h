@@ -5,12 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "battle/Enemy_Attribute.h"
+#include "battle/战斗显示Panel.h"
 #include "platform/Animator.h"
 #include "platform/Object.h"
 #include "platform/Ui.h"
-
-class Enemy_Attribute;
-class 战斗显示Panel;
 
 class Enemy_Ctr : public eng::Script<Enemy_Ctr> {
  private:

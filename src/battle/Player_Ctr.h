@@ -6,11 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/战斗显示Panel.h"
 #include "platform/Animator.h"
 #include "platform/Object.h"
 #include "platform/Ui.h"
-
-class 战斗显示Panel;
 
 class Player_Ctr : public eng::Script<Player_Ctr> {
  public:
