@@ -84,7 +84,6 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Draw(const eng::World& world, int outW, int outH) {
   lb_ = Letterbox::Fit(static_cast<float>(outW), static_cast<float>(outH));
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
@@ -482,6 +481,9 @@ SDL_Texture* SceneRenderer::SpriteTexture(const std::shared_ptr<const eng::Sprit
 // ---- Shapes -----------------------------------------------------------------
 
 void SceneRenderer::FillRect(const SDL_FRect& rect, SDL_Color c) {
+  if (c.a == 0) return;
+  // Opaque fills skip blending (much cheaper in the software renderer).
+  SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectF(r_, &rect);
 }
@@ -492,6 +494,7 @@ void SceneRenderer::FillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c)
   v.reserve((pts.size() - 2) * 3);
   for (size_t i = 1; i + 1 < pts.size(); ++i)
     for (const SDL_FPoint& p : {pts[0], pts[i], pts[i + 1]}) v.push_back({p, c, {0.f, 0.f}});
+  SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 

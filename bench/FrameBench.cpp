@@ -1,0 +1,87 @@
+// Per-frame cost of the main scene: the engine frame alone (headless), and the
+// frame with its off-screen drawing when the window library is built in.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "app/GameApp.h"
+#include "app/HeadlessRunner.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#if defined(SWORDSMAN_HAS_WINDOW)
+#include "app/window/WindowApp.h"
+#endif
+
+namespace {
+
+// A booted game in a data folder of its own, warmed up past its first frames.
+class BenchGame {
+ public:
+  BenchGame() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "swordsman-bench-XXXXXX").string();
+    if (::mkdtemp(tmpl.data()) != nullptr) dir_ = tmpl;
+    eng::Debug::SetMuted(true);
+    game_ = std::make_unique<GameApp>(GameAppOptions{dir_, 1});
+    game_->world().audio = &audio_;
+    ok_ = game_->Boot(&error_);
+    for (int i = 0; ok_ && i < 120; ++i) Frame();
+  }
+  ~BenchGame() {
+    if (ok_) game_->Quit();
+    game_.reset();
+    std::error_code ec;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+  }
+  BenchGame(const BenchGame&) = delete;
+  BenchGame& operator=(const BenchGame&) = delete;
+
+  bool ok() const { return ok_; }
+  const std::string& error() const { return error_; }
+  eng::World& world() { return game_->world(); }
+  void Frame() {
+    world().Tick(static_cast<float>(app::kFrameStep));
+    audio_.Clear();  // keep the recording from growing over millions of frames
+  }
+
+ private:
+  std::filesystem::path dir_;
+  eng::RecordingAudioBackend audio_;
+  std::unique_ptr<GameApp> game_;
+  bool ok_ = false;
+  std::string error_;
+};
+
+void BM_MainSceneFrameHeadless(benchmark::State& state) {
+  BenchGame game;
+  if (!game.ok()) {
+    state.SkipWithError(game.error().c_str());
+    return;
+  }
+  for (auto _ : state) game.Frame();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MainSceneFrameHeadless);
+
+#if defined(SWORDSMAN_HAS_WINDOW)
+void BM_MainSceneFrameDrawnOffscreen(benchmark::State& state) {
+  BenchGame game;
+  std::string error;
+  auto renderer = app::window::OffscreenRenderer::Create(720, 1280, &error);
+  if (!game.ok() || !renderer) {
+    state.SkipWithError((game.ok() ? error : game.error()).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    game.Frame();
+    renderer->Render(game.world());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MainSceneFrameDrawnOffscreen)->Unit(benchmark::kMicrosecond);
+#endif
+
+}  // namespace
