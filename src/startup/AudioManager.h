@@ -39,4 +39,8 @@ class AudioManager : public eng::Script<AudioManager> {
 
  private:
   void OnSlider音量(float value);
+  // The stored "音量", or 0.5 when there is none (or it is not a finite float).
+  float StoredVolume() const;
+  // The volume of the UI, weapon and epic sources, in that order.
+  void SetVolumes(float value);
 };
