@@ -1,3 +1,57 @@
+// The home screen's message log "信息显示Panel": a stack of lines and the
+// clear button "清空".
+#include "battle/信息显示Panel.h"
 #include "scenes/MainScene.h"
+#include "scenes/SceneUi.h"
 
-void BuildLogSection(eng::World& /*world*/, MainSceneContext& /*ctx*/) {}
+namespace {
+
+using scene_ui::AddLabel;
+using scene_ui::AddPicture;
+using scene_ui::AddRect;
+
+constexpr float kLineHeight = 32.f;
+
+// One log line: the text widget sits on the line's root object.
+eng::GameObject& BuildLineTemplate(eng::World& world) {
+  eng::GameObject& line = world.CreateTemplate("Item首页信息显示");
+  AddRect(line, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {}, {0.f, kLineHeight});
+  auto& text = line.AddComponent<eng::Text>();
+  text.fontSize = 24;
+  text.align = eng::Text::Align::Left;
+  return line;
+}
+
+// Lines stack from the top, above the clear button.
+eng::GameObject& BuildLayout(eng::World& world, eng::GameObject& panel) {
+  eng::GameObject& layout = world.CreateObject("Layout", &panel);
+  AddRect(layout, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 25.f}, {-20.f, -70.f});
+  auto& stack = layout.AddComponent<eng::VerticalLayout>();
+  stack.spacing = 4.f;
+  stack.childHeight = kLineHeight;
+  return layout;
+}
+
+eng::Button& BuildClearButton(eng::World& world, eng::GameObject& panel) {
+  eng::GameObject& button = world.CreateObject("清空", &panel);
+  AddRect(button, {1.f, 0.f}, {1.f, 0.f}, {1.f, 0.f}, {-10.f, 10.f}, {100.f, 44.f});
+  button.AddComponent<eng::Image>().color = {0.45f, 0.3f, 0.2f, 1.f};
+  AddLabel(world, button, "Text", "清空", 24);
+  return button.AddComponent<eng::Button>();
+}
+
+}  // namespace
+
+void BuildLogSection(eng::World& world, MainSceneContext& ctx) {
+  eng::GameObject* home = ctx.homePanel ? ctx.homePanel : ctx.canvas;
+  if (home == nullptr) return;
+  eng::GameObject& panel = world.CreateObject("信息显示Panel", home);
+  AddRect(panel, {0.05f, 0.62f}, {0.95f, 0.9f}, {0.5f, 0.5f}, {}, {});
+  AddPicture(panel, {0.f, 0.f, 0.f, 0.35f});
+
+  auto& log = panel.AddComponent<信息显示Panel>();
+  log.tfLayout = BuildLayout(world, panel).ref();
+  log.bt清空 = eng::RefOf(&BuildClearButton(world, panel));
+  log.prefabItem首页信息显示 = BuildLineTemplate(world).ref();
+  ctx.log = &panel;
+}
