@@ -14,6 +14,7 @@
 #include "battle/信息显示Panel.h"
 #include "data/DataManager.h"
 #include "platform/Animator.h"
+#include "platform/Audio.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "scenes/MainScene.h"
@@ -24,8 +25,16 @@ class BattleFixture : public GameFixture {
 
   void SetUp() override {
     GameFixture::SetUp();
+    world().audio = &audio;
     world().RegisterScene(kMainSceneIndex, &BuildMainScene);
     world().LoadSceneNow(kMainSceneIndex);
+  }
+
+  // The clips played so far, by name.
+  std::vector<std::string> Cues() const {
+    std::vector<std::string> cues;
+    for (const auto& play : audio.plays()) cues.push_back(play.clip);
+    return cues;
   }
 
   GameManager& game() { return *GameManager::Instance; }
@@ -68,6 +77,8 @@ class BattleFixture : public GameFixture {
         if (line) lines.push_back(line->GetComponent<eng::Text>()->text);
     return lines;
   }
+
+  eng::RecordingAudioBackend audio;  // outlives the world, freed in TearDown
 
   // A fight that no strike of a test can end: both sides get a deep health pool.
   void Endless() {
