@@ -97,17 +97,23 @@ void SceneRenderer::Draw(const eng::World& world, int outW, int outH) {
   Projection pr;
   pr.camera = world.mainCamera;
   pr.lb = lb_;
+  bool field = false;
+  worldCanvases_.clear();
   if (pr.camera && pr.camera->gameObject().alive()) {
     const eng::Vec3 c = pr.camera->gameObject().position();
     const SDL_FPoint a = pr.ToOutput(c), b = pr.ToOutput(c + eng::Vec3{0.f, 1.f, 0.f});
     pr.ppu = std::fabs(b.y - a.y);
-    if (Finite(a) && Finite(b) && pr.ppu > 0.f) DrawField(world, pr);
+    field = Finite(a) && Finite(b) && pr.ppu > 0.f;
+    if (field) DrawField(world, pr);
   }
 
   for (const auto& root : world.roots()) {
     if (root->alive() && root->activeSelf() && eng::UiSystem::ScreenCanvasRoot(*root))
       DrawScreenUi(*root);
   }
+  // World-space canvases (damage popups) over the screen UI.
+  if (field)
+    for (const eng::GameObject* c : worldCanvases_) DrawWorldCanvas(*c, pr);
   SDL_RenderSetClipRect(r_, nullptr);
   text_.EndFrame();
 }
@@ -115,7 +121,7 @@ void SceneRenderer::Draw(const eng::World& world, int outW, int outH) {
 // ---- The field ------------------------------------------------------------
 
 void SceneRenderer::DrawField(const eng::World& world, const Projection& pr) {
-  std::vector<const eng::GameObject*> tiles, actors, canvases;
+  std::vector<const eng::GameObject*> tiles, actors;
   struct Fx {
     const eng::GameObject* object;
     const eng::GameObject* actor;
@@ -140,7 +146,7 @@ void SceneRenderer::DrawField(const eng::World& world, const Projection& pr) {
   auto walk = [&](auto&& self, const eng::GameObject& o) -> void {
     if (!o.alive() || !o.activeSelf()) return;
     if (const auto* c = o.GetComponent<eng::Canvas>(); c && c->worldSpace) {
-      canvases.push_back(&o);
+      worldCanvases_.push_back(&o);
       return;
     }
     const auto* player = o.GetComponent<Player_Ctr>();
@@ -194,7 +200,6 @@ void SceneRenderer::DrawField(const eng::World& world, const Projection& pr) {
   const double time = world.time();
   for (const eng::GameObject* a : actors) DrawActor(*a, pr, time);
   for (const Fx& e : effects) DrawEffect(*e.object, *e.actor, e.kind, pr, time);
-  for (const eng::GameObject* c : canvases) DrawWorldCanvas(*c, pr);
 }
 
 void SceneRenderer::DrawActor(const eng::GameObject& o, const Projection& pr, double time) {

@@ -62,6 +62,7 @@ class SceneRenderer {
     SDL_Texture* texture = nullptr;
   };
   std::unordered_map<const eng::Sprite*, SpriteEntry> sprites_;
+  std::vector<const eng::GameObject*> worldCanvases_;  // found by the field walk
 };
 
 }  // namespace app::window
