@@ -10,15 +10,7 @@
 
 namespace {
 
-class BattleDeathTest : public BattleFixture {
- protected:
-  void SetUp() override {
-    BattleFixture::SetUp();
-    Frame();
-    Frame();
-    ASSERT_NE(enemy(), nullptr);
-  }
-};
+using BattleDeathTest = BattleFightFixture;
 
 TEST_F(BattleDeathTest, DeathHoldsTheBattleAndTheReturnBringsANewEnemyInTheDefaultMode) {
   DataManager& data = *DataManager::Instance;

@@ -86,3 +86,14 @@ class BattleFixture : public GameFixture {
     enemyStats()->Hp = enemyStats()->HpCurrent = 1'000'000;
   }
 };
+
+// The same scene after its first frames: the first enemy stands with its numbers.
+class BattleFightFixture : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    Frame();  // GameManager creates the first enemy
+    Frame();  // the enemy takes its numbers
+    ASSERT_NE(enemy(), nullptr);
+  }
+};

@@ -12,13 +12,10 @@ namespace {
 
 using Draws = std::vector<std::pair<int, int>>;
 
-class BattleKillTest : public BattleFixture {
+class BattleKillTest : public BattleFightFixture {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    Frame();
-    Frame();
-    ASSERT_NE(enemy(), nullptr);
+    BattleFightFixture::SetUp();
     dead = game().enemyGo;
   }
 
@@ -118,7 +115,7 @@ TEST_F(BattleKillTest, TheKillAnswersToTheEnemysOwnMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.enemyMode << " killed in " << c.modeAtKill);
-    BattleFixture::TearDown();
+    BattleFightFixture::TearDown();
     SetUp();
     DataManager& data = *DataManager::Instance;
     record().level = c.level;
@@ -164,7 +161,7 @@ TEST_F(BattleKillTest, DropsAtTheLevelBandEdgesAndAtAFullBag) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " level " << c.level << " roll "
                                     << (c.after.size() > 1 ? c.after[1] : 0));
-    BattleFixture::TearDown();
+    BattleFightFixture::TearDown();
     SetUp();
     DataManager& data = *DataManager::Instance;
     record().level = c.level;

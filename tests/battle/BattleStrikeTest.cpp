@@ -11,13 +11,10 @@ namespace {
 
 using Draws = std::vector<std::pair<int, int>>;
 
-class BattleStrikeTest : public BattleFixture {
+class BattleStrikeTest : public BattleFightFixture {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    Frame();
-    Frame();
-    ASSERT_NE(enemy(), nullptr);
+    BattleFightFixture::SetUp();
     // The first-run player against fixed enemy numbers.
     Enemy_Attribute& e = *enemyStats();
     e.Hp = e.HpCurrent = 220;

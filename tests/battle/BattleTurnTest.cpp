@@ -10,15 +10,8 @@
 
 namespace {
 
-class BattleTurnTest : public BattleFixture {
+class BattleTurnTest : public BattleFightFixture {
  protected:
-  void SetUp() override {
-    BattleFixture::SetUp();
-    Frame();  // first frames: the first enemy, then its numbers
-    Frame();
-    ASSERT_NE(enemy(), nullptr);
-  }
-
   bool PlayerAttackSet() {
     for (const char* t : {"Attack01", "Attack02", "Attack03", "Attack04"})
       if (playerAnimator().IsTriggerSet(t)) return true;
