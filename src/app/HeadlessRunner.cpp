@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -130,7 +131,8 @@ FixedRunResult RunFixedFrames(eng::World& world, ScriptPlayer& script, double se
   FixedRunResult r;
   LogEcho echo;
   echo.Poll(world, out);  // lines written while the scene was created
-  const long long frames = std::llround(seconds / kFrameStep);
+  // Bounded so that an absurd length cannot overflow the frame count.
+  const long long frames = std::llround(std::min(seconds / kFrameStep, 1e18));
   for (long long k = 0; k < frames && !world.hasQuit(); ++k) {
     // Frame k covers the real time (k/60, (k+1)/60]; actions due by its end
     // are queued before it so that its input step sees them.

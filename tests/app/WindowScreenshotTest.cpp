@@ -287,4 +287,27 @@ TEST(WindowOffscreen, ScreenshotRefusesABadScriptBeforeRunning) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST(WindowRun, OpensOnADisplayRunsTheScriptAndQuitsWithTheSave) {
+  runner_test::XvfbServer x;
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not available";
+  runner_test::TempDir dir;
+  const auto data = dir.path() / "data";
+  const auto script = dir.Write("s.txt", "0.3 key d\n0.5 pause\n0.6 resume\n");
+  const std::map<std::string, std::optional<std::string>> env = {
+      {"DISPLAY", x.display()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"}};
+  runner_test::ProcessResult r = runner_test::RunSwordsman(
+      {"--data-dir", data.string(), "--seconds", "1", "--script", script.string()}, env);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(data / "save.json"));
+
+  // A refused click ends the windowed run too, through the quit steps.
+  std::filesystem::remove(data / "save.json");
+  const auto bad = dir.Write("bad.txt", "0.2 click Canvas/没有\n");
+  r = runner_test::RunSwordsman(
+      {"--data-dir", data.string(), "--seconds", "5", "--script", bad.string()}, env);
+  EXPECT_EQ(r.exitCode, 3) << r.err;
+  EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(data / "save.json"));
+}
+
 }  // namespace

@@ -174,7 +174,6 @@ struct WindowSession {
   bool videoUp = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  bool vsync = false;
   ~WindowSession() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -200,13 +199,7 @@ struct WindowSession {
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer) {
-      SDL_RendererInfo info{};
-      vsync = SDL_GetRendererInfo(renderer, &info) == 0 &&
-              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    } else {
-      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
       *error = std::string("cannot create a renderer: ") + SDL_GetError();
       return false;
@@ -348,12 +341,11 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
     SDL_GetRendererOutputSize(win.renderer, &ow, &oh);
     scene.Draw(world, ow, oh);
     SDL_RenderPresent(win.renderer);
-    if (!win.vsync) {
-      // Pace to about 60 frames a second without vsync.
-      const double spent =
-          static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
-      if (spent < kFrameStep) SDL_Delay(static_cast<Uint32>((kFrameStep - spent) * 1000.0));
-    }
+    // Pace to about 60 frames a second where vsync does not (no vsync, or a
+    // minimised window whose present returns at once).
+    const double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+    if (spent < kFrameStep) SDL_Delay(static_cast<Uint32>((kFrameStep - spent) * 1000.0));
   }
   game.Quit();
   return code;
