@@ -4,7 +4,7 @@
 // The view is `orthographicSize` world units from its centre to the top edge
 // and `orthographicSize * aspect` to the side edges. A camera with `isMain`
 // set becomes world.mainCamera when it is created and stops being it when it
-// is removed.
+// is removed (at the end of that frame; until then its object tests absent).
 #include "platform/Math.h"
 #include "platform/Object.h"
 
