@@ -5,6 +5,7 @@
 
 #include "battle/GameManager.h"
 #include "data/DataManager.h"
+#include "startup/AudioManager.h"
 #include "platform/DataDir.h"
 #include "scenes/MainScene.h"
 
@@ -50,4 +51,5 @@ void GameApp::Quit() { world_.Quit(); }
 void ResetGameSingletons() {
   DataManager::Instance.reset();
   GameManager::Instance.reset();
+  AudioManager::Instance.reset();
 }

@@ -6,21 +6,13 @@
 #include "data/DataManager.h"
 #include "platform/Ui.h"
 #include "scenes/MainScene.h"
+#include "scenes/SceneUi.h"
 
 namespace {
 
-constexpr float kTopBarHeight = 80.f;
+using scene_ui::AddRect;
 
-eng::RectTransform& AddRect(eng::GameObject& o, eng::Vec2 anchorMin, eng::Vec2 anchorMax,
-                            eng::Vec2 pivot, eng::Vec2 position, eng::Vec2 size) {
-  auto& rect = o.AddComponent<eng::RectTransform>();
-  rect.anchorMin = anchorMin;
-  rect.anchorMax = anchorMax;
-  rect.pivot = pivot;
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  return rect;
-}
+constexpr float kTopBarHeight = 80.f;
 
 // A stretched child "Text" holding the counter of one top-bar field.
 void AddCounter(eng::World& world, eng::GameObject& bar, const char* name, float anchorX) {
