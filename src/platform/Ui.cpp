@@ -123,21 +123,51 @@ std::optional<Rect> UiSystem::ScreenRect(const GameObject& o) {
   }
   const std::optional<Rect> pr = ScreenRect(*o.parent());
   if (!pr) return std::nullopt;
+  return ChildRect(o, *pr);
+}
+
+Rect UiSystem::ChildRect(const GameObject& o, const Rect& pr) {
   const RectTransform* rt = o.GetComponent<RectTransform>();
-  if (const VerticalLayout* lay = o.parent()->GetComponent<VerticalLayout>()) {
-    float top = pr->y + pr->h - lay->paddingTop;
-    for (const auto& sib : o.parent()->children()) {
+  const GameObject* parent = o.parent();
+  if (parent == nullptr) return rt ? rt->Resolve(pr) : pr;
+  if (const VerticalLayout* lay = parent->GetComponent<VerticalLayout>()) {
+    float top = pr.y + pr.h - lay->paddingTop;
+    for (const auto& sib : parent->children()) {
       if (!sib->alive() || !sib->activeSelf()) continue;
       const RectTransform* srt = sib->GetComponent<RectTransform>();
       const float h = srt ? srt->sizeDelta.y : lay->childHeight;
       if (sib.get() == &o) {
-        const float x = pr->x + lay->paddingLeft;
-        return Rect{x, top - h, pr->w - lay->paddingLeft - lay->paddingRight, h};
+        const float x = pr.x + lay->paddingLeft;
+        return Rect{x, top - h, pr.w - lay->paddingLeft - lay->paddingRight, h};
       }
       top -= h + lay->spacing;
     }
   }
-  return rt ? rt->Resolve(*pr) : *pr;
+  if (const HorizontalLayout* lay = parent->GetComponent<HorizontalLayout>()) {
+    const auto width = [&](const GameObject& c) {
+      const RectTransform* crt = c.GetComponent<RectTransform>();
+      return crt ? crt->sizeDelta.x : lay->childWidth;
+    };
+    float total = 0.f;
+    int count = 0;
+    for (const auto& sib : parent->children()) {
+      if (!sib->alive() || !sib->activeSelf()) continue;
+      total += width(*sib);
+      ++count;
+    }
+    if (count > 1) total += lay->spacing * static_cast<float>(count - 1);
+    float x = pr.x + (pr.w - total) * 0.5f;
+    for (const auto& sib : parent->children()) {
+      if (!sib->alive() || !sib->activeSelf()) continue;
+      const float w = width(*sib);
+      if (sib.get() == &o) {
+        const float h = rt ? rt->sizeDelta.y : pr.h;
+        return Rect{x, pr.y + (pr.h - h) * 0.5f, w, h};
+      }
+      x += w + lay->spacing;
+    }
+  }
+  return rt ? rt->Resolve(pr) : pr;
 }
 
 GameObject* UiSystem::HitTest(const World& world, Vec2 p) {

@@ -157,6 +157,14 @@ class VerticalLayout : public Script<VerticalLayout> {
   float childHeight = 40.f;  // used for children without a RectTransform
 };
 
+// Lays active children side by side in child order, the row centred in the
+// parent (the digits of a damage popup).
+class HorizontalLayout : public Script<HorizontalLayout> {
+ public:
+  float spacing = 0.f;
+  float childWidth = 40.f;  // used for children without a RectTransform
+};
+
 // Screen rectangles, hit tests and the click path.
 class UiSystem {
  public:
@@ -164,6 +172,9 @@ class UiSystem {
   void ProcessPointer(World& world, const std::vector<PointerEvent>& events);
   // Rectangle in canvas pixels of an object under a screen canvas.
   static std::optional<Rect> ScreenRect(const GameObject& o);
+  // Rectangle of child `o` inside its parent's rectangle: the parent's layout
+  // places it when the parent has one, else its own rect transform.
+  static Rect ChildRect(const GameObject& o, const Rect& parent);
   // The clickable widget (button, toggle, slider) under p, topmost first.
   static GameObject* HitTest(const World& world, Vec2 p);
   // The object with a screen Canvas at the root of o's tree, or null.

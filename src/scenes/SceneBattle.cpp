@@ -69,6 +69,7 @@ void AddActorParts(eng::World& world, eng::GameObject& actor,
 eng::GameObject& DamagePopupTemplate(eng::World& world, const char* name) {
   eng::GameObject& popup = world.CreateTemplate(name);
   popup.AddComponent<eng::RectTransform>().sizeDelta = {160.f, 48.f};
+  popup.AddComponent<eng::HorizontalLayout>().spacing = 2.f;
   popup.AddComponent<ItemDamagePos>();
   return popup;
 }

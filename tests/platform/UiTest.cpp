@@ -156,3 +156,22 @@ TEST(UiLayout, VerticalLayoutStacksActiveChildrenFromTheTop) {
   EXPECT_FLOAT_EQ(r2->y, 1280.f - 90.f);
   EXPECT_FLOAT_EQ(r2->w, 720.f);
 }
+
+TEST(UiLayout, HorizontalLayoutCentresItsRowInChildOrder) {
+  World w;
+  GameObject& row = w.CreateObject("row");
+  auto& lay = row.AddComponent<eng::HorizontalLayout>();
+  lay.spacing = 2.f;
+  std::vector<GameObject*> digits;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& d = w.CreateObject("d", &row);
+    d.AddComponent<eng::RectTransform>().sizeDelta = {32.f, 48.f};
+    digits.push_back(&d);
+  }
+  const eng::Rect parent{-80.f, -24.f, 160.f, 48.f};
+  const eng::Rect r0 = eng::UiSystem::ChildRect(*digits[0], parent);
+  const eng::Rect r2 = eng::UiSystem::ChildRect(*digits[2], parent);
+  EXPECT_FLOAT_EQ(r0.x, -50.f);  // row of 100 centred in 160
+  EXPECT_FLOAT_EQ(r2.x, 18.f);
+  EXPECT_FLOAT_EQ(r2.y, -24.f);
+}
