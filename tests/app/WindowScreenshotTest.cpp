@@ -293,8 +293,15 @@ TEST(WindowRun, OpensOnADisplayRunsTheScriptAndQuitsWithTheSave) {
   runner_test::TempDir dir;
   const auto data = dir.path() / "data";
   const auto script = dir.Write("s.txt", "0.3 key d\n0.5 pause\n0.6 resume\n");
+  // The system's X11, D-Bus and GL libraries that SDL video loads keep memory
+  // past exit, so a sanitizer build's leak check is off for this child; SDL's
+  // software renderer keeps the GL driver out of the run.
   const std::map<std::string, std::optional<std::string>> env = {
-      {"DISPLAY", x.display()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"}};
+      {"DISPLAY", x.display()},
+      {"WAYLAND_DISPLAY", std::nullopt},
+      {"SDL_AUDIODRIVER", "dummy"},
+      {"SDL_RENDER_DRIVER", "software"},
+      {"ASAN_OPTIONS", "detect_leaks=0"}};
   runner_test::ProcessResult r = runner_test::RunSwordsman(
       {"--data-dir", data.string(), "--seconds", "1", "--script", script.string()}, env);
   EXPECT_EQ(r.exitCode, 0) << r.err;

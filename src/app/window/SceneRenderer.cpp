@@ -353,8 +353,11 @@ void SceneRenderer::DrawEffect(const eng::GameObject& o, const eng::GameObject& 
 // ---- World-space canvases -----------------------------------------------
 
 void SceneRenderer::DrawWorldCanvas(const eng::GameObject& canvasObject, const Projection& pr) {
+  // The canvas' own rect transform sizes it when it has one, centred on the object.
   const auto* c = canvasObject.GetComponent<eng::Canvas>();
-  const eng::Rect rect{-c->width / 2, -c->height / 2, c->width, c->height};
+  const auto* rt = canvasObject.GetComponent<eng::RectTransform>();
+  const float w = rt ? rt->sizeDelta.x : c->width, h = rt ? rt->sizeDelta.y : c->height;
+  const eng::Rect rect{-w / 2, -h / 2, w, h};
   for (const auto& ch : canvasObject.children())
     DrawWorldCanvasNode(*ch, rect, eng::Vec2{}, canvasObject, pr);
 }

@@ -177,7 +177,7 @@ struct WindowSession {
   ~WindowSession() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoUp) SDL_Quit();
   }
   bool Open(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
