@@ -116,6 +116,17 @@ void SceneRenderer::Draw(const eng::World& world, int outW, int outH) {
     for (const eng::GameObject* c : worldCanvases_) DrawWorldCanvas(*c, pr);
   SDL_RenderSetClipRect(r_, nullptr);
   text_.EndFrame();
+  // Now and then, drop the textures of sprites that only this cache still holds.
+  if (++frames_ % 600 == 0) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+      if (it->second.sprite.use_count() == 1) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = sprites_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
 }
 
 // ---- The field ------------------------------------------------------------

@@ -5,6 +5,7 @@
 // (damage popups) projected through the camera. All art is simple shapes.
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
@@ -63,6 +64,7 @@ class SceneRenderer {
   };
   std::unordered_map<const eng::Sprite*, SpriteEntry> sprites_;
   std::vector<const eng::GameObject*> worldCanvases_;  // found by the field walk
+  uint64_t frames_ = 0;
 };
 
 }  // namespace app::window
