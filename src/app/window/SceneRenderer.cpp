@@ -383,8 +383,7 @@ void SceneRenderer::DrawWorldCanvasNode(const eng::GameObject& o, const eng::Rec
   // places the widget, the transform's local position moves it (popups rise).
   shift.x += o.localPosition.x;
   shift.y += o.localPosition.y;
-  const auto* rt = o.GetComponent<eng::RectTransform>();
-  const eng::Rect local = rt ? rt->Resolve(parent) : parent;
+  const eng::Rect local = eng::UiSystem::ChildRect(o, parent);  // the parent's layout places it
   const eng::Vec3 origin = canvasObject.position();
   auto toOut = [&](float x, float y) {
     return pr.ToOutput(origin + eng::Vec3{(x + shift.x) * upp, (y + shift.y) * upp, 0.f});
