@@ -171,8 +171,10 @@ void GameManager::修练上限逻辑() {
   const int32_t L = p->level;
   if (L < 15 || L > 60 || L % 5 != 0) return;
   const int32_t cap = (L - 10) / 5;
-  for (const Data修炼Ptr& track : DataManager::Instance->list修炼) {
-    if (track) track->修练上限 = cap;
+  // The two tracks, entries 0 and 1; a longer stored list keeps its later entries as they are.
+  const Data修炼List& tracks = DataManager::Instance->list修炼;
+  for (std::size_t i = 0; i < 2 && i < tracks.size(); ++i) {
+    if (tracks[i]) tracks[i]->修练上限 = cap;
   }
 }
 

@@ -212,6 +212,16 @@ TEST_F(GameManagerTest, TrainingCapFollowsTheTenLevels) {
   }
 }
 
+TEST_F(GameManagerTest, TrainingCapWritesOnlyTheTwoTracks) {
+  // A stored list longer than two is kept as stored; only entries 0 and 1 are the tracks.
+  data->list修炼.push_back(std::make_shared<Data修炼>("额外修炼", 0, 7, 0));
+  player().level = 20;
+  game->修练上限逻辑();
+  EXPECT_EQ(data->list修炼[0]->修练上限, 2);
+  EXPECT_EQ(data->list修炼[1]->修练上限, 2);
+  EXPECT_EQ(data->list修炼[2]->修练上限, 7);
+}
+
 TEST_F(GameManagerTest, KeyDWipesSettingsWithoutSavingAndLeavesTheGame) {
   settings().SetFloat("音量", 0.5f);
   settings().SetInt("按钮是否解锁", 1);
