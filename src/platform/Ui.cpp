@@ -32,6 +32,11 @@ void HitTree(const GameObject& o, Vec2 p, const GameObject*& top) {
   if (IsRaycastTarget(o)) {
     if (auto r = UiSystem::ScreenRect(o); r && r->Contains(p)) top = &o;
   }
+  // A scrolled stack's children count only inside the stack's rectangle.
+  if (const VerticalLayout* lay = o.GetComponent<VerticalLayout>(); lay && lay->followEnd) {
+    const auto r = UiSystem::ScreenRect(o);
+    if (!r || !r->Contains(p)) return;
+  }
   for (const auto& c : o.children()) HitTree(*c, p, top);
 }
 }  // namespace
@@ -132,6 +137,18 @@ Rect UiSystem::ChildRect(const GameObject& o, const Rect& pr) {
   if (parent == nullptr) return rt ? rt->Resolve(pr) : pr;
   if (const VerticalLayout* lay = parent->GetComponent<VerticalLayout>()) {
     float top = pr.y + pr.h - lay->paddingTop;
+    if (lay->followEnd) {
+      float total = lay->paddingTop;
+      int count = 0;
+      for (const auto& sib : parent->children()) {
+        if (!sib->alive() || !sib->activeSelf()) continue;
+        const RectTransform* srt = sib->GetComponent<RectTransform>();
+        total += srt ? srt->sizeDelta.y : lay->childHeight;
+        ++count;
+      }
+      if (count > 1) total += lay->spacing * static_cast<float>(count - 1);
+      if (total > pr.h) top += total - pr.h;
+    }
     for (const auto& sib : parent->children()) {
       if (!sib->alive() || !sib->activeSelf()) continue;
       const RectTransform* srt = sib->GetComponent<RectTransform>();

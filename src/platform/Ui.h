@@ -155,6 +155,10 @@ class VerticalLayout : public Script<VerticalLayout> {
   float paddingLeft = 0.f;
   float paddingRight = 0.f;
   float childHeight = 40.f;  // used for children without a RectTransform
+  // When the stack is taller than the layout, it scrolls up so that the last
+  // child ends at the layout's bottom, and children are drawn clipped to the
+  // layout's rectangle.
+  bool followEnd = false;
 };
 
 // Lays active children side by side in child order, the row centred in the

@@ -29,6 +29,7 @@ eng::GameObject& BuildLayout(eng::World& world, eng::GameObject& panel) {
   auto& stack = layout.AddComponent<eng::VerticalLayout>();
   stack.spacing = 4.f;
   stack.childHeight = kLineHeight;
+  stack.followEnd = true;  // the newest lines stay in view inside the panel
   return layout;
 }
 

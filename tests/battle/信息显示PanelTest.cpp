@@ -111,6 +111,16 @@ TEST_F(信息显示PanelTest, TheClearButtonRemovesEveryLineAndTheNextMessageSta
   EXPECT_EQ(LineText(0).text, "获得银两   +9");
 }
 
+TEST_F(信息显示PanelTest, ManyLinesKeepTheNewestInsideTheLogPanel) {
+  const auto box = eng::UiSystem::ScreenRect(*log->tfLayout);
+  ASSERT_TRUE(box.has_value());
+  for (int i = 0; i < 40; ++i) log->RefreshUI(std::to_string(i), "经验");
+  const auto newest = eng::UiSystem::ScreenRect(*log->lines().back());
+  ASSERT_TRUE(newest.has_value());
+  EXPECT_GE(newest->y, box->y - 0.01f);
+  EXPECT_LE(newest->y + newest->h, box->y + box->h + 0.01f);
+}
+
 TEST_F(信息显示PanelTest, WithoutLayoutOrTemplateNoLineIsMade) {
   log->tfLayout.reset();
   log->RefreshUI("1", "经验");

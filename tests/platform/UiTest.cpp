@@ -157,6 +157,34 @@ TEST(UiLayout, VerticalLayoutStacksActiveChildrenFromTheTop) {
   EXPECT_FLOAT_EQ(r2->w, 720.f);
 }
 
+TEST(UiLayout, AFollowingStackThatOverflowsKeepsItsLastChildAtTheBottom) {
+  World w;
+  GameObject& canvas = w.CreateObject("Canvas");
+  canvas.AddComponent<eng::Canvas>();
+  GameObject& log = w.CreateObject("log", &canvas);
+  auto& rt = log.AddComponent<eng::RectTransform>();
+  rt.sizeDelta = {200.f, 100.f};  // centred: y from 590 to 690
+  auto& lay = log.AddComponent<eng::VerticalLayout>();
+  lay.spacing = 10.f;
+  lay.followEnd = true;
+  std::vector<GameObject*> lines;
+  for (int i = 0; i < 2; ++i) {
+    GameObject& l = w.CreateObject("line", &log);
+    l.AddComponent<eng::RectTransform>().sizeDelta = {0.f, 40.f};
+    lines.push_back(&l);
+  }
+  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[0])->y, 650.f);  // fits: from the top
+  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[1])->y, 600.f);
+  for (int i = 0; i < 3; ++i) {
+    GameObject& l = w.CreateObject("line", &log);
+    l.AddComponent<eng::RectTransform>().sizeDelta = {0.f, 40.f};
+    lines.push_back(&l);
+  }
+  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[4])->y, 590.f);  // 240 tall: scrolled by 140
+  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[3])->y, 640.f);
+  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[0])->y, 790.f);
+}
+
 TEST(UiLayout, HorizontalLayoutCentresItsRowInChildOrder) {
   World w;
   GameObject& row = w.CreateObject("row");

@@ -400,8 +400,25 @@ void SceneRenderer::DrawWorldCanvasNode(const eng::GameObject& o, const eng::Rec
 
 void SceneRenderer::DrawScreenUi(const eng::GameObject& o) {
   if (!o.alive() || !o.activeSelf()) return;
-  if (const std::optional<eng::Rect> r = eng::UiSystem::ScreenRect(o))
-    DrawWidget(o, ToSdl(lb_.ToOutput(*r)), lb_.scale);
+  const std::optional<eng::Rect> r = eng::UiSystem::ScreenRect(o);
+  if (r) DrawWidget(o, ToSdl(lb_.ToOutput(*r)), lb_.scale);
+  const eng::VerticalLayout* lay = o.GetComponent<eng::VerticalLayout>();
+  if (r && lay && lay->followEnd) {
+    // A scrolled stack shows only what lies inside its own rectangle.
+    const bool clipped = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
+    SDL_Rect outer{};
+    if (clipped) SDL_RenderGetClipRect(r_, &outer);
+    const SDL_FRect f = ToSdl(lb_.ToOutput(*r));
+    const SDL_Rect own{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                       static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+    SDL_Rect inner = own;
+    if (clipped && SDL_IntersectRect(&outer, &own, &inner) != SDL_TRUE) return;
+    if (SDL_RectEmpty(&inner)) return;
+    SDL_RenderSetClipRect(r_, &inner);
+    for (const auto& ch : o.children()) DrawScreenUi(*ch);
+    SDL_RenderSetClipRect(r_, clipped ? &outer : nullptr);
+    return;
+  }
   for (const auto& ch : o.children()) DrawScreenUi(*ch);
 }
 
