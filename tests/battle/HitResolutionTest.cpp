@@ -26,6 +26,8 @@ TEST(HitResolutionChance, FloatQuotientTruncatedTowardZero) {
       {7, 5, 140},   // above the attacker's rate: still always
       {-3, 5, -60},  // resistance above the crit rate: never
       {-2, 3, -66},  // truncation toward zero, not down
+      {53, 100, 52},  // single precision: 0.53f x 100 is 52.999996
+      {29, 100, 29},  // and 0.29f x 100 rounds up to 29 (in double it stays below)
       {0, 0, std::nullopt},
       {9, 0, std::nullopt},
       {-9, 0, std::nullopt},
