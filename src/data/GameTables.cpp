@@ -76,7 +76,11 @@ bool PadWithFirstRun(std::vector<std::shared_ptr<T>>& list,
   return changed;
 }
 
-// Gives every equipment piece of the list present (possibly empty) lists.
+constexpr std::size_t kStatVectorSize = 9;
+
+// Gives every equipment piece of the list present (possibly empty) lists. An
+// appraised piece's stat vector is padded with zeros to its nine entries, as the
+// inlay and the totals index it by attribute.
 bool MendPieceLists(DataGoodList& list) {
   bool changed = false;
   for (const auto& piece : list) {
@@ -91,6 +95,10 @@ bool MendPieceLists(DataGoodList& list) {
     }
     if (!piece->listAttribute) {
       piece->listAttribute.emplace();
+      changed = true;
+    }
+    if (piece->is鉴定 && piece->listAttribute->size() < kStatVectorSize) {
+      piece->listAttribute->resize(kStatVectorSize, 0);
       changed = true;
     }
   }

@@ -69,7 +69,8 @@ DataBossList FirstRunBoss();            // "listBoss": six locked, uncleared bos
 // Mending of a loaded list. Lists are padded, never truncated: missing or
 // absent leading entries take the first-run entry of their index, worn slots
 // are padded with empty ones, and equipment pieces with an absent listGem,
-// list附加属性 or listAttribute get empty ones. Nothing else is touched, and
+// list附加属性 or listAttribute get empty ones; the stat vector of an appraised
+// piece is padded with zeros to nine entries. Nothing else is touched, and
 // the gem bag has nothing to mend. Each returns whether it changed the list.
 bool RepairPlayers(DataPlayerList& list);
 bool RepairCharacterEquip(DataGoodList& list);

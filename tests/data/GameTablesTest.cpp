@@ -321,4 +321,40 @@ TEST(GameTablesTest, RepairGivesPiecesEmptyListsAndPadsWornSlots) {
   EXPECT_FALSE(broken->equip品质);  // other absent fields stay absent
 }
 
+TEST(GameTablesTest, RepairPadsStatVectorsOfAppraisedPiecesToNine) {
+  auto piece = [](bool appraised, std::optional<std::vector<int32_t>> stats) {
+    return std::make_shared<DataGood>("Sword", "双刃剑_10级", 0, 9, 10, appraised, false,
+                                      DataGemList{}, std::nullopt, Data附加属性List{},
+                                      std::move(stats), "正常掉落");
+  };
+  const std::vector<int32_t> nine(9, 3);
+  const std::vector<int32_t> longer(11, 3);
+  struct Case {
+    const char* label;
+    bool worn;
+    bool appraised;
+    std::optional<std::vector<int32_t>> stored;
+    std::vector<int32_t> expected;
+  };
+  const Case cases[] = {
+      {"worn, short", true, true, std::vector<int32_t>{5, 6}, {5, 6, 0, 0, 0, 0, 0, 0, 0}},
+      {"worn, absent", true, true, std::nullopt, std::vector<int32_t>(9, 0)},
+      {"worn, unappraised, absent", true, false, std::nullopt, {}},
+      {"worn, unappraised, empty", true, false, std::vector<int32_t>{}, {}},
+      {"worn, nine", true, true, nine, nine},
+      {"worn, longer kept", true, true, longer, longer},
+      {"bag, appraised, short", false, true, std::vector<int32_t>{7}, {7, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"bag, unappraised, empty", false, false, std::vector<int32_t>{}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    DataGoodList list{piece(c.appraised, c.stored)};
+    if (c.worn) list.resize(6);
+    const bool changed = c.worn ? RepairCharacterEquip(list) : RepairEquip(list);
+    EXPECT_EQ(changed, c.stored != c.expected);
+    EXPECT_EQ(list[0]->listAttribute, c.expected);
+    EXPECT_FALSE(c.worn ? RepairCharacterEquip(list) : RepairEquip(list));
+  }
+}
+
 }  // namespace
