@@ -10,6 +10,7 @@
 
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
+#include "battle/信息显示Panel.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #if defined(SWORDSMAN_HAS_WINDOW)
@@ -82,6 +83,34 @@ void BM_MainSceneFrameDrawnOffscreen(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MainSceneFrameDrawnOffscreen)->Unit(benchmark::kMicrosecond);
+
+// The same with a message log grown to state.range(0) lines, as after hours of
+// play: the log must cost what it shows, not what it holds.
+void BM_MainSceneFrameDrawnOffscreenLongLog(benchmark::State& state) {
+  BenchGame game;
+  std::string error;
+  auto renderer = app::window::OffscreenRenderer::Create(720, 1280, &error);
+  eng::GameObject* logObject =
+      game.ok() ? game.world().FindPath("Canvas/首页Panel/信息显示Panel") : nullptr;
+  信息显示Panel* log = logObject ? logObject->GetComponent<信息显示Panel>() : nullptr;
+  if (!game.ok() || !renderer || !log) {
+    state.SkipWithError(!game.ok()  ? game.error().c_str()
+                        : !renderer ? error.c_str()
+                                    : "no message log in the main scene");
+    return;
+  }
+  for (int64_t i = 0; i < state.range(0); ++i) log->RefreshUI("5", "经验");
+  game.Frame();  // the new lines are created at this frame
+  for (auto _ : state) {
+    game.Frame();
+    renderer->Render(game.world());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MainSceneFrameDrawnOffscreenLongLog)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace

@@ -27,17 +27,14 @@ bool IsRaycastTarget(const GameObject& o) {
   return IsClickable(o);
 }
 
-void HitTree(const GameObject& o, Vec2 p, const GameObject*& top) {
-  if (!o.alive() || !o.activeSelf()) return;
-  if (IsRaycastTarget(o)) {
-    if (auto r = UiSystem::ScreenRect(o); r && r->Contains(p)) top = &o;
-  }
+void HitTree(const GameObject& o, const Rect& r, Vec2 p, const GameObject*& top) {
+  if (IsRaycastTarget(o) && r.Contains(p)) top = &o;
   // A scrolled stack's children count only inside the stack's rectangle.
   if (const VerticalLayout* lay = o.GetComponent<VerticalLayout>(); lay && lay->followEnd) {
-    const auto r = UiSystem::ScreenRect(o);
-    if (!r || !r->Contains(p)) return;
+    if (!r.Contains(p)) return;
   }
-  for (const auto& c : o.children()) HitTree(*c, p, top);
+  UiSystem::ForEachChildRect(o, r,
+                             [&](const GameObject& c, const Rect& cr) { HitTree(c, cr, p, top); });
 }
 }  // namespace
 
@@ -132,66 +129,84 @@ std::optional<Rect> UiSystem::ScreenRect(const GameObject& o) {
 }
 
 Rect UiSystem::ChildRect(const GameObject& o, const Rect& pr) {
-  const RectTransform* rt = o.GetComponent<RectTransform>();
   const GameObject* parent = o.parent();
+  const RectTransform* rt = o.GetComponent<RectTransform>();
   if (parent == nullptr) return rt ? rt->Resolve(pr) : pr;
-  if (const VerticalLayout* lay = parent->GetComponent<VerticalLayout>()) {
+  std::optional<Rect> found;
+  ForEachChildRect(*parent, pr, [&](const GameObject& c, const Rect& r) {
+    if (&c == &o) found = r;
+  });
+  if (found) return *found;
+  // Inactive or removed: outside any layout, at its own rect transform.
+  return rt ? rt->Resolve(pr) : pr;
+}
+
+void UiSystem::ForEachChildRect(const GameObject& parent, const Rect& pr,
+                                const std::function<void(const GameObject&, const Rect&)>& fn) {
+  const auto shown = [](const GameObject& c) { return c.alive() && c.activeSelf(); };
+  if (const VerticalLayout* lay = parent.GetComponent<VerticalLayout>()) {
+    const auto height = [&](const GameObject& c) {
+      const RectTransform* crt = c.GetComponent<RectTransform>();
+      return crt ? crt->sizeDelta.y : lay->childHeight;
+    };
     float top = pr.y + pr.h - lay->paddingTop;
     if (lay->followEnd) {
       float total = lay->paddingTop;
       int count = 0;
-      for (const auto& sib : parent->children()) {
-        if (!sib->alive() || !sib->activeSelf()) continue;
-        const RectTransform* srt = sib->GetComponent<RectTransform>();
-        total += srt ? srt->sizeDelta.y : lay->childHeight;
+      for (const auto& c : parent.children()) {
+        if (!shown(*c)) continue;
+        total += height(*c);
         ++count;
       }
       if (count > 1) total += lay->spacing * static_cast<float>(count - 1);
       if (total > pr.h) top += total - pr.h;
     }
-    for (const auto& sib : parent->children()) {
-      if (!sib->alive() || !sib->activeSelf()) continue;
-      const RectTransform* srt = sib->GetComponent<RectTransform>();
-      const float h = srt ? srt->sizeDelta.y : lay->childHeight;
-      if (sib.get() == &o) {
-        const float x = pr.x + lay->paddingLeft;
-        return Rect{x, top - h, pr.w - lay->paddingLeft - lay->paddingRight, h};
-      }
+    const float x = pr.x + lay->paddingLeft;
+    const float w = pr.w - lay->paddingLeft - lay->paddingRight;
+    for (const auto& c : parent.children()) {
+      if (!shown(*c)) continue;
+      const float h = height(*c);
+      fn(*c, Rect{x, top - h, w, h});
       top -= h + lay->spacing;
     }
+    return;
   }
-  if (const HorizontalLayout* lay = parent->GetComponent<HorizontalLayout>()) {
+  if (const HorizontalLayout* lay = parent.GetComponent<HorizontalLayout>()) {
     const auto width = [&](const GameObject& c) {
       const RectTransform* crt = c.GetComponent<RectTransform>();
       return crt ? crt->sizeDelta.x : lay->childWidth;
     };
     float total = 0.f;
     int count = 0;
-    for (const auto& sib : parent->children()) {
-      if (!sib->alive() || !sib->activeSelf()) continue;
-      total += width(*sib);
+    for (const auto& c : parent.children()) {
+      if (!shown(*c)) continue;
+      total += width(*c);
       ++count;
     }
     if (count > 1) total += lay->spacing * static_cast<float>(count - 1);
     float x = pr.x + (pr.w - total) * 0.5f;
-    for (const auto& sib : parent->children()) {
-      if (!sib->alive() || !sib->activeSelf()) continue;
-      const float w = width(*sib);
-      if (sib.get() == &o) {
-        const float h = rt ? rt->sizeDelta.y : pr.h;
-        return Rect{x, pr.y + (pr.h - h) * 0.5f, w, h};
-      }
+    for (const auto& c : parent.children()) {
+      if (!shown(*c)) continue;
+      const float w = width(*c);
+      const RectTransform* crt = c->GetComponent<RectTransform>();
+      const float h = crt ? crt->sizeDelta.y : pr.h;
+      fn(*c, Rect{x, pr.y + (pr.h - h) * 0.5f, w, h});
       x += w + lay->spacing;
     }
+    return;
   }
-  return rt ? rt->Resolve(pr) : pr;
+  for (const auto& c : parent.children()) {
+    if (!shown(*c)) continue;
+    const RectTransform* crt = c->GetComponent<RectTransform>();
+    fn(*c, crt ? crt->Resolve(pr) : pr);
+  }
 }
 
 GameObject* UiSystem::HitTest(const World& world, Vec2 p) {
   const GameObject* top = nullptr;
   for (const auto& r : world.roots()) {
     if (!r->alive() || !r->activeSelf() || !ScreenCanvasRoot(*r)) continue;
-    HitTree(*r, p, top);
+    if (const auto rect = ScreenRect(*r)) HitTree(*r, *rect, p, top);
   }
   // The event goes to the nearest clickable widget at or above the top target.
   for (const GameObject* o = top; o; o = o->parent())

@@ -179,6 +179,11 @@ class UiSystem {
   // Rectangle of child `o` inside its parent's rectangle: the parent's layout
   // places it when the parent has one, else its own rect transform.
   static Rect ChildRect(const GameObject& o, const Rect& parent);
+  // Calls fn(child, rect) for each alive, active child of `parent`, in child
+  // order, with its rectangle inside the parent's rectangle `pr`. One pass over
+  // the children, so walking a long layout stays linear.
+  static void ForEachChildRect(const GameObject& parent, const Rect& pr,
+                               const std::function<void(const GameObject&, const Rect&)>& fn);
   // The clickable widget (button, toggle, slider) under p, topmost first.
   static GameObject* HitTest(const World& world, Vec2 p);
   // The object with a screen Canvas at the root of o's tree, or null.

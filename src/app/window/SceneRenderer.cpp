@@ -109,7 +109,7 @@ void SceneRenderer::Draw(const eng::World& world, int outW, int outH) {
 
   for (const auto& root : world.roots()) {
     if (root->alive() && root->activeSelf() && eng::UiSystem::ScreenCanvasRoot(*root))
-      DrawScreenUi(*root);
+      if (const auto r = eng::UiSystem::ScreenRect(*root)) DrawScreenUi(*root, *r);
   }
   // World-space canvases (damage popups) over the screen UI.
   if (field)
@@ -398,28 +398,33 @@ void SceneRenderer::DrawWorldCanvasNode(const eng::GameObject& o, const eng::Rec
 
 // ---- Screen UI --------------------------------------------------------------
 
-void SceneRenderer::DrawScreenUi(const eng::GameObject& o) {
-  if (!o.alive() || !o.activeSelf()) return;
-  const std::optional<eng::Rect> r = eng::UiSystem::ScreenRect(o);
-  if (r) DrawWidget(o, ToSdl(lb_.ToOutput(*r)), lb_.scale);
+void SceneRenderer::DrawScreenUi(const eng::GameObject& o, const eng::Rect& r) {
+  DrawWidget(o, ToSdl(lb_.ToOutput(r)), lb_.scale);
+  const auto drawChildren = [&] {
+    eng::UiSystem::ForEachChildRect(
+        o, r, [&](const eng::GameObject& c, const eng::Rect& cr) { DrawScreenUi(c, cr); });
+  };
   const eng::VerticalLayout* lay = o.GetComponent<eng::VerticalLayout>();
-  if (r && lay && lay->followEnd) {
-    // A scrolled stack shows only what lies inside its own rectangle.
-    const bool clipped = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
-    SDL_Rect outer{};
-    if (clipped) SDL_RenderGetClipRect(r_, &outer);
-    const SDL_FRect f = ToSdl(lb_.ToOutput(*r));
-    const SDL_Rect own{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
-                       static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
-    SDL_Rect inner = own;
-    if (clipped && SDL_IntersectRect(&outer, &own, &inner) != SDL_TRUE) return;
-    if (SDL_RectEmpty(&inner)) return;
-    SDL_RenderSetClipRect(r_, &inner);
-    for (const auto& ch : o.children()) DrawScreenUi(*ch);
-    SDL_RenderSetClipRect(r_, clipped ? &outer : nullptr);
+  if (!lay || !lay->followEnd) {
+    drawChildren();
     return;
   }
-  for (const auto& ch : o.children()) DrawScreenUi(*ch);
+  // A scrolled stack shows only what lies inside its own rectangle.
+  const bool clipped = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
+  SDL_Rect outer{};
+  if (clipped) SDL_RenderGetClipRect(r_, &outer);
+  const SDL_FRect f = ToSdl(lb_.ToOutput(r));
+  const SDL_Rect own{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                     static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+  SDL_Rect inner = own;
+  if (clipped && SDL_IntersectRect(&outer, &own, &inner) != SDL_TRUE) return;
+  if (SDL_RectEmpty(&inner)) return;
+  SDL_RenderSetClipRect(r_, &inner);
+  // Lines scrolled out of view are skipped, so a long log costs what it shows.
+  eng::UiSystem::ForEachChildRect(o, r, [&](const eng::GameObject& c, const eng::Rect& cr) {
+    if (cr.y < r.y + r.h && cr.y + cr.h > r.y) DrawScreenUi(c, cr);
+  });
+  SDL_RenderSetClipRect(r_, clipped ? &outer : nullptr);
 }
 
 void SceneRenderer::DrawWidget(const eng::GameObject& o, const SDL_FRect& r, float textScale) {

@@ -39,7 +39,8 @@ class SceneRenderer {
   void DrawActor(const eng::GameObject& o, const Projection& pr, double time);
   void DrawEffect(const eng::GameObject& o, const eng::GameObject& actor, int kind,
                   const Projection& pr, double time);
-  void DrawScreenUi(const eng::GameObject& o);
+  // Draws o at its canvas rectangle r, then its children inside it.
+  void DrawScreenUi(const eng::GameObject& o, const eng::Rect& r);
   void DrawWorldCanvas(const eng::GameObject& canvasObject, const Projection& pr);
   void DrawWorldCanvasNode(const eng::GameObject& o, const eng::Rect& parent, eng::Vec2 shift,
                            const eng::GameObject& canvasObject, const Projection& pr);
