@@ -161,11 +161,27 @@ std::optional<fs::path> SetAside(const fs::path& file, std::string_view reason) 
   return fail("too many earlier copies");
 }
 
-StoreObject ReadStoreObject(const fs::path& file, std::string_view what) {
+void DamageGuard::Damaged(const fs::path& file, std::string_view reason) {
+  damaged_ = true;
+  if (!copied_) copied_ = SetAside(file, reason).has_value();
+}
+
+bool DamageGuard::MayReplace(const fs::path& file) {
+  if (!damaged_ || copied_) return true;
+  std::error_code ec;
+  if (!fs::exists(file, ec) && !ec) return true;  // gone: nothing left to keep
+  copied_ = SetAside(file, "damaged file, before replacing it").has_value();
+  if (!copied_)
+    Debug::Log("kept " + file.string() +
+               " as it is: it is damaged and no copy of it could be made");
+  return copied_;
+}
+
+StoreObject ReadStoreObject(const fs::path& file, std::string_view what, DamageGuard& guard) {
   StoreObject result;
   auto damaged = [&](std::string_view why) {
-    SetAside(file, std::string(what) + ": " + std::string(why));
-    result.set_aside = true;
+    guard.Damaged(file, std::string(what) + ": " + std::string(why));
+    result.damaged = true;
     return result;
   };
   std::optional<std::string> bytes = ReadFile(file);

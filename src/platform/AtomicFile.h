@@ -27,16 +27,33 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
                                               std::string_view reason);
 
+// Keeps a store from replacing a damaged file of which no copy exists yet.
+// The store reports the damage with Damaged(), which sets the file aside once;
+// before each replace it asks MayReplace(), which retries a copy that failed
+// and, while there is none, refuses with a log line, so the file is never lost.
+class DamageGuard {
+ public:
+  void Reset() { damaged_ = copied_ = false; }
+  void Damaged(const std::filesystem::path& file, std::string_view reason);
+  bool MayReplace(const std::filesystem::path& file);
+  bool damaged() const { return damaged_; }
+
+ private:
+  bool damaged_ = false;
+  bool copied_ = false;
+};
+
 // What a store finds in its file (see ReadStoreObject).
 struct StoreObject {
   nlohmann::json object = nlohmann::json::object();  // always a JSON object
-  bool set_aside = false;  // the file was damaged and SetAside was called for it
+  bool damaged = false;  // the file was damaged; `guard` has it set aside
 };
 
 // Reads a store's file that must hold one JSON object. A missing file gives an
 // empty object. A file that cannot be read, is not JSON or is not an object is
 // set aside with a reason starting with `what` (e.g. "damaged save file"), and
-// an empty object is returned.
-StoreObject ReadStoreObject(const std::filesystem::path& file, std::string_view what);
+// an empty object is returned. The damage is reported to `guard`.
+StoreObject ReadStoreObject(const std::filesystem::path& file, std::string_view what,
+                            DamageGuard& guard);
 
 }  // namespace eng

@@ -10,9 +10,9 @@ namespace eng {
 SaveFile::SaveFile(std::filesystem::path file) : file_(std::move(file)) {}
 
 void SaveFile::Load() {
-  StoreObject read = ReadStoreObject(file_, "damaged save file");
+  guard_.Reset();
+  StoreObject read = ReadStoreObject(file_, "damaged save file", guard_);
   object_ = std::move(read.object);
-  set_aside_ = read.set_aside;
 }
 
 bool SaveFile::Exists(std::string_view key) const { return Get(key) != nullptr; }
@@ -22,10 +22,7 @@ const nlohmann::json* SaveFile::Get(std::string_view key) const {
   return it == object_.end() ? nullptr : &*it;
 }
 
-void SaveFile::SetAside(std::string_view reason) {
-  if (set_aside_) return;
-  set_aside_ = eng::SetAside(file_, reason).has_value();
-}
+void SaveFile::SetAside(std::string_view reason) { guard_.Damaged(file_, reason); }
 
 bool SaveFile::Write(const nlohmann::json& object) {
   auto fail = [&](const std::string& why) {
@@ -33,6 +30,7 @@ bool SaveFile::Write(const nlohmann::json& object) {
     return false;
   };
   if (!object.is_object()) return fail("content is not a JSON object");
+  if (!guard_.MayReplace(file_)) return fail("the damaged file could not be set aside");
   std::string text;
   try {
     text = object.dump(2, ' ', /*ensure_ascii=*/false) + "\n";

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "platform/AtomicFile.h"
+
 namespace eng {
 
 class SaveFile {
@@ -23,7 +25,9 @@ class SaveFile {
 
   // Copies the current file aside (eng::SetAside) with `reason`, e.g. when one
   // key's value cannot be turned into records. Once a copy has been made (here
-  // or by Load() for a damaged file), further calls until the next Load() do nothing.
+  // or by Load() for a damaged file), further calls until the next Load() do
+  // nothing. A damaged file of which no copy could be made is never replaced:
+  // Write() retries the copy and fails while there is none.
   void SetAside(std::string_view reason);
 
   // Replaces the whole file with `object` (pretty-printed, 2-space indent, UTF-8
@@ -38,7 +42,7 @@ class SaveFile {
  private:
   std::filesystem::path file_;
   nlohmann::json object_ = nlohmann::json::object();
-  bool set_aside_ = false;
+  DamageGuard guard_;
 };
 
 }  // namespace eng

@@ -85,11 +85,12 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 
 void SettingsStore::Load() {
   values_.clear();
-  StoreObject read = ReadStoreObject(file_, "damaged settings file");
-  if (read.set_aside) return;
+  guard_.Reset();
+  StoreObject read = ReadStoreObject(file_, "damaged settings file", guard_);
+  if (read.damaged) return;
   auto damaged = [&](std::string_view why) {
     values_.clear();
-    SetAside(file_, "damaged settings file: " + std::string(why));
+    guard_.Damaged(file_, "damaged settings file: " + std::string(why));
   };
   const json& doc = read.object;
   for (const auto& [key, entry] : doc.items()) {
@@ -181,6 +182,11 @@ bool SettingsStore::Save() {
       entry = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }
     doc[key] = std::move(entry);
+  }
+  if (!guard_.MayReplace(file_)) {
+    Debug::Log("settings: could not save " + file_.string() +
+               ": the damaged file could not be set aside");
+    return false;
   }
   std::string error;
   // Keys and strings were checked at Set time, so dumping cannot throw.

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/AtomicFile.h"
+
 namespace eng {
 
 class SettingsStore {
@@ -26,7 +28,8 @@ class SettingsStore {
   // Replaces the store's content with the file's. A missing file gives an empty
   // store. A damaged file (unreadable, not JSON, or any entry of the wrong shape)
   // is set aside (see eng::SetAside), and the store starts empty; the file itself
-  // is left alone until the next Save().
+  // is left alone until the next Save(), and is never replaced while no copy of
+  // it could be made (Save() retries the copy and fails until one exists).
   void Load();
 
   // A missing key or a key holding another type gives `def`.
@@ -58,6 +61,7 @@ class SettingsStore {
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
+  DamageGuard guard_;
 };
 
 }  // namespace eng

@@ -499,6 +499,41 @@ TEST_F(StoresTest, DamagedSaveFileIsSetAsideAndWriteStartsFresh) {
   }
 }
 
+// A damaged store file of which no copy can be made is never replaced; once a
+// copy can be made, the next write makes it and goes ahead.
+TEST_F(StoresTest, DamagedFileWithoutACopyIsNeverReplaced) {
+  for (const std::string name : {"save.json", "settings.json"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = OnlyFile(name, "{ damaged");
+    fs::permissions(file, fs::perms::none);
+    if (ReadFile(file)) GTEST_SKIP() << "permissions do not stop this user from reading";
+    const auto write = [&] {
+      if (name == "save.json") {
+        SaveFile save(file);
+        save.Load();
+        return save.Write({{"listGem", json::array()}});
+      }
+      SettingsStore settings(file);
+      settings.Load();
+      settings.SetInt("k", 1);
+      return settings.Save();
+    };
+    {
+      LogCapture log;
+      EXPECT_FALSE(write());
+      EXPECT_TRUE(log.Contains("could not set aside"));
+      EXPECT_TRUE(SetAsideCopies(name).empty());
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadRaw(file), "{ damaged");
+    ASSERT_TRUE(write());
+    const auto copies = SetAsideCopies(name);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadRaw(copies[0]), "{ damaged");
+    EXPECT_NE(ReadRaw(file), "{ damaged");
+  }
+}
+
 TEST_F(StoresTest, UnreadableSaveFileHasNoKeys) {
   fs::create_directories(dir_ / "save.json" / "x");  // a folder where the file should be
   LogCapture log;
