@@ -1,6 +1,7 @@
 #include "battle/Player_Death_State.h"
 
 #include "battle/GameManager.h"
+#include "battle/HitResolution.h"
 #include "battle/Player_Ctr.h"
 #include "platform/World.h"
 
@@ -19,6 +20,10 @@ void Player_Death_State::OnStateEnter(eng::Animator& animator,
                                       int /*layerIndex*/) {
   GameManager* game = GameManager::Instance.get();
   HoldStill(game, animator.gameObject().GetComponent<Player_Ctr>());
+  // A turn handed over in the update that killed him (a long frame can carry
+  // the enemy's strike and its hand-over together) dies with him; kept, it
+  // would strike the next enemy from where it appears, far away.
+  for (int k = 1; k <= 4; ++k) animator.ResetTrigger(AttackTrigger(k));
   if (game != nullptr && game->enemyGo) animator.world().Destroy(game->enemyGo);
 }
 

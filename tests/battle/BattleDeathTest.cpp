@@ -24,11 +24,13 @@ TEST_F(BattleDeathTest, DeathHoldsTheBattleAndTheReturnBringsANewEnemyInTheDefau
   world().random().Script({100, 100, 100});
   enemy()->AnimatorEvent_Attack("Hit");
   ASSERT_TRUE(playerAnimator().IsTriggerSet("Death"));
+  playerAnimator().SetTrigger("Attack02");  // a turn handed over in the same long frame
 
   ASSERT_TRUE(RunUntil([&] { return playerAnimator().currentState() == "Death"; }, 1.0));
   EXPECT_FALSE(game().isGame);
   EXPECT_FALSE(player().isCanMove);
   EXPECT_FALSE(winner);  // removed at once
+  EXPECT_FALSE(playerAnimator().IsTriggerSet("Attack02"));
   game().isGame = true;  // a mode chosen meanwhile does not restart the battle
   Frame();
   EXPECT_FALSE(game().isGame);
