@@ -55,7 +55,7 @@ GameObject* GameObject::FindPath(std::string_view path) const {
 std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
-  if (newParent == parent_) return;
+  if (newParent == parent_ || !alive()) return;  // a removed object stays where it is freed
   for (GameObject* p = newParent; p; p = p->parent_)
     if (p == this) return;  // never under its own subtree
   const Vec3 wp = position();

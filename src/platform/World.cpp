@@ -322,6 +322,8 @@ void World::EndOfFrame() {
   while (!pendingFree_.empty()) {
     std::vector<GameObject*> batch;
     batch.swap(pendingFree_);
+    // Objects moved or created under a removed parent since its removal go with it.
+    for (GameObject* o : batch) MarkDead(*o);
     for (GameObject* o : batch) DeliverDestroy(*o);
     // Drop every reference the engine holds to dead components before freeing.
     const auto dead = [](Component* c) { return !c->owner_->alive(); };

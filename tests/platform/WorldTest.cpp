@@ -289,3 +289,30 @@ TEST(WorldTransform, ParentingRotationAndTranslateAlongOwnAxes) {
   EXPECT_NEAR(c.position().x, 3.f, 1e-5);
   EXPECT_EQ(w.FindPath("player/child"), nullptr);
 }
+
+TEST(WorldReferences, ObjectMovedOrCreatedUnderARemovedParentGoesWithIt) {
+  World w;
+  std::vector<std::string> j;
+  GameObject& doomed = w.CreateObject("doomed");
+  Probe& moved = AddProbe(w, j, "moved");
+  w.Tick(kFrame);
+  Ref<GameObject> rm = moved.gameObject().ref();
+  w.Destroy(&doomed);
+  moved.gameObject().SetParent(&doomed);
+  Ref<GameObject> late = w.CreateObject("late", &doomed).ref();
+  j.clear();
+  w.Tick(kFrame);
+  EXPECT_FALSE(rm);
+  EXPECT_FALSE(late);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "moved:destroy"), 1);
+  w.Tick(kFrame);  // no step reaches the freed script
+  EXPECT_EQ(std::count(j.begin(), j.end(), "moved:update"), 0);
+
+  // A removed object moved out to a live parent is still freed at the end of the frame.
+  GameObject& home = w.CreateObject("home");
+  GameObject& leaving = w.CreateObject("leaving");
+  w.Destroy(&leaving);
+  leaving.SetParent(&home);
+  w.Tick(kFrame);
+  EXPECT_EQ(home.childCount(), 0u);
+}
