@@ -15,6 +15,8 @@ void SafeCall(const char* what, F&& f) {
     f();
   } catch (const std::exception& e) {
     Debug::Log(std::string("script error in a ") + what + " listener: " + e.what());
+  } catch (...) {
+    Debug::Log(std::string("script error in a ") + what + " listener: unknown exception");
   }
 }
 

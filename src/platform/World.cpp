@@ -230,6 +230,8 @@ void World::RunTimers() {
       t.fn();
     } catch (const std::exception& e) {
       Debug::Log(std::string("script error in a delayed call: ") + e.what());
+    } catch (...) {
+      Debug::Log("script error in a delayed call: unknown exception");
     }
   }
 }
@@ -260,6 +262,8 @@ void World::Tick(float realDt) {
       fn();
     } catch (const std::exception& e) {
       Debug::Log(std::string("script error in a main-thread task: ") + e.what());
+    } catch (...) {
+      Debug::Log("script error in a main-thread task: unknown exception");
     }
   }
 

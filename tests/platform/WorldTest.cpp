@@ -316,3 +316,21 @@ TEST(WorldReferences, ObjectMovedOrCreatedUnderARemovedParentGoesWithIt) {
   w.Tick(kFrame);
   EXPECT_EQ(home.childCount(), 0u);
 }
+
+TEST(WorldEvents, NonStandardThrowInADelayedCallTaskOrListenerIsCaught) {
+  World w;
+  eng::Debug::SetMuted(true);
+  eng::LogCapture cap;
+  std::vector<std::string> j;
+  Probe& p = AddProbe(w, j, "p");
+  w.Schedule(p.gameObject().life(), 0.f, [] { throw 42; });
+  w.Post([] { throw 7; });
+  eng::Button b;
+  b.AddListener([] { throw 3; });
+  EXPECT_NO_THROW(w.Tick(kFrame));
+  EXPECT_NO_THROW(b.Click());
+  eng::Debug::SetMuted(false);
+  EXPECT_TRUE(cap.Contains("delayed call: unknown exception"));
+  EXPECT_TRUE(cap.Contains("main-thread task: unknown exception"));
+  EXPECT_TRUE(cap.Contains("button listener: unknown exception"));
+}
