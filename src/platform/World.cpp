@@ -130,9 +130,11 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
   detail::CloneMap* prev = detail::ActiveCloneMap();
   detail::ActiveCloneMap() = &map;
   ++building_;
-  GameObject* copy = CloneTree(original, parent, map);
+  // Copied as a root first, then moved: the parent may lie inside the original.
+  GameObject* copy = CloneTree(original, nullptr, map);
   detail::ActiveCloneMap() = prev;
   for (auto& [addr, patch] : map.refs) patch(addr, map);
+  if (parent != nullptr) copy->SetParent(parent, /*worldPositionStays=*/false);
   --building_;
   return FinishInstantiate(copy);
 }

@@ -334,3 +334,21 @@ TEST(WorldEvents, NonStandardThrowInADelayedCallTaskOrListenerIsCaught) {
   EXPECT_TRUE(cap.Contains("main-thread task: unknown exception"));
   EXPECT_TRUE(cap.Contains("button listener: unknown exception"));
 }
+
+TEST(WorldReferences, CopyUnderItselfOrItsOwnChildCopiesTheOriginalTreeOnce) {
+  World w;
+  GameObject& a = w.CreateObject("a");
+  GameObject& b = w.CreateObject("b", &a);
+  b.localPosition = {1.f, 2.f, 0.f};
+  GameObject* underSelf = w.Instantiate(a, &a);
+  ASSERT_NE(underSelf, nullptr);
+  EXPECT_EQ(underSelf->parent(), &a);
+  ASSERT_EQ(underSelf->childCount(), 1u);  // the copy of b only, not a copy of the copy
+  EXPECT_EQ(underSelf->child(0)->name, "b");
+  GameObject* underChild = w.Instantiate(a, &b);
+  ASSERT_NE(underChild, nullptr);
+  EXPECT_EQ(underChild->parent(), &b);
+  ASSERT_EQ(underChild->childCount(), 2u);  // b and the first copy, as they were
+  EXPECT_EQ(underChild->child(0)->localPosition, (eng::Vec3{1.f, 2.f, 0.f}));
+  EXPECT_EQ(underChild->child(0)->childCount(), 0u);
+}
