@@ -94,6 +94,8 @@ class Ref {
   }
   static void Patch(void* self, const detail::CloneMap& m) {
     auto* r = static_cast<Ref*>(self);
+    // An absent target may be freed (its address reused): never look it up.
+    if (r->get() == nullptr) return;
     const void* key;
     if constexpr (std::is_base_of_v<Component, T>) {
       key = detail::ComponentKey(r->p_);

@@ -352,3 +352,25 @@ TEST(WorldReferences, CopyUnderItselfOrItsOwnChildCopiesTheOriginalTreeOnce) {
   EXPECT_EQ(underChild->child(0)->localPosition, (eng::Vec3{1.f, 2.f, 0.f}));
   EXPECT_EQ(underChild->child(0)->childCount(), 0u);
 }
+
+TEST(WorldReferences, CopyKeepsAReferenceToAFreedObjectAbsent) {
+  World w;
+  GameObject& t = w.CreateTemplate("tmpl");
+  Probe& p = t.AddComponent<Probe>();
+  GameObject& gone = w.CreateObject("gone");
+  Ref<Probe> goneProbe = RefOf(&gone.AddComponent<Probe>());
+  p.buddy = gone.ref();
+  w.Destroy(&gone);
+  w.Tick(kFrame);  // freed
+  // The template's own child may now sit where the freed object was.
+  GameObject& inside = w.CreateObject("inside", &t);
+  (void)inside;
+  struct Holder : eng::Script<Holder> {
+    Ref<Probe> target;
+  };
+  t.AddComponent<Holder>().target = goneProbe;
+  GameObject* copy = w.Instantiate(t, {}, {});
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(copy->GetComponent<Probe>()->buddy);
+  EXPECT_FALSE(copy->GetComponent<Holder>()->target);
+}
