@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace app {
@@ -138,15 +137,29 @@ RunScript ParseRunScript(std::string_view text) {
 RunScript LoadRunScript(const std::filesystem::path& file) {
   std::error_code ec;
   std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
+  std::string text;
   const bool readable = in.is_open() && !std::filesystem::is_directory(file, ec);
-  if (readable) text << in.rdbuf();
-  if (!readable || in.bad()) {
+  // Read in chunks up to a bound, so that an endless source (a device, a
+  // pipe that never closes its end) gives an error instead of exhausting memory.
+  bool tooLarge = false;
+  if (readable) {
+    char buf[64 * 1024];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+      text.append(buf, static_cast<size_t>(in.gcount()));
+      if (text.size() > kMaxScriptBytes) {
+        tooLarge = true;
+        break;
+      }
+    }
+  }
+  if (!readable || in.bad() || tooLarge) {
     RunScript r;
-    r.error = file.string() + ": cannot read the script file";
+    r.error = file.string() + (tooLarge ? ": the script file is larger than " +
+                                              std::to_string(kMaxScriptBytes >> 20) + " MiB"
+                                        : ": cannot read the script file");
     return r;
   }
-  RunScript r = ParseRunScript(text.str());
+  RunScript r = ParseRunScript(text);
   if (!r.ok()) r.error = file.string() + ": " + r.error;
   return r;
 }

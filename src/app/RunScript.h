@@ -11,6 +11,7 @@
 // The time is in seconds of real time. A click's path is the rest of the line,
 // trimmed. Blank lines and lines whose first non-blank character is '#' are
 // ignored.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ struct RunScript {
 
 // Parses a script text; the error names the first bad line ("line N: ...").
 RunScript ParseRunScript(std::string_view text);
+// Largest script file read.
+inline constexpr size_t kMaxScriptBytes = size_t{16} << 20;
+
 // Reads and parses a file; errors start with the file name.
 RunScript LoadRunScript(const std::filesystem::path& file);
 

@@ -102,6 +102,10 @@ TEST(RunScript, LoadNamesTheFile) {
     app::RunScript r = app::LoadRunScript(missing);
     EXPECT_NE(r.error.find("cannot read"), std::string::npos) << r.error;
   }
+  // An endless source ends in an error, not in exhausted memory.
+  const app::RunScript endless = app::LoadRunScript("/dev/zero");
+  EXPECT_NE(endless.error.find("/dev/zero: the script file is larger than"), std::string::npos)
+      << endless.error;
   std::filesystem::remove_all(dir);
 }
 
