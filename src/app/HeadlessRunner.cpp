@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <ostream>
 
 #include "app/GameApp.h"
@@ -13,6 +14,8 @@
 namespace app {
 
 namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
 
 // Frames between two searches for the log while the scene has none.
 constexpr uint64_t kSearchInterval = 30;
@@ -126,6 +129,9 @@ ScriptPlayer::Result ScriptPlayer::RunDue(eng::World& world, double t, std::stri
   return Result::Continue;
 }
 
+void RequestStop() { stopRequested = 1; }
+bool StopRequested() { return stopRequested != 0; }
+
 FixedRunResult RunFixedFrames(eng::World& world, ScriptPlayer& script, double seconds,
                               std::ostream& out) {
   FixedRunResult r;
@@ -134,6 +140,10 @@ FixedRunResult RunFixedFrames(eng::World& world, ScriptPlayer& script, double se
   // Bounded so that an absurd length cannot overflow the frame count.
   const long long frames = std::llround(std::min(seconds / kFrameStep, 1e18));
   for (long long k = 0; k < frames && !world.hasQuit(); ++k) {
+    if (StopRequested()) {
+      r.end = FixedRunResult::End::Stopped;
+      return r;
+    }
     // Frame k covers the real time (k/60, (k+1)/60]; actions due by its end
     // are queued before it so that its input step sees them.
     const double end = static_cast<double>(k + 1) * kFrameStep;

@@ -57,10 +57,16 @@ class ScriptPlayer {
 // absent, hidden, not clickable, not interactable or covered by another.
 bool QueueClick(eng::World& world, const std::string& path, std::string* error);
 
-// Runs fixed frames from real time 0 up to `seconds` (or a quit action),
-// echoing the log to `out`. `realTime` receives the time reached.
+// Asks a running RunFixedFrames to end before its next frame. Safe to call
+// from a signal handler (Ctrl-C), so that such a stop still quits the game
+// through its quit steps and the save is written.
+void RequestStop();
+bool StopRequested();
+
+// Runs fixed frames from real time 0 up to `seconds` (or a quit action, or a
+// RequestStop), echoing the log to `out`. `realTime` receives the time reached.
 struct FixedRunResult {
-  enum class End { Finished, QuitAction, ScriptError } end = End::Finished;
+  enum class End { Finished, QuitAction, ScriptError, Stopped } end = End::Finished;
   std::string error;
   double realTime = 0.0;
 };

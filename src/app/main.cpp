@@ -1,4 +1,5 @@
 // The swordsman executable: parses the options and starts a front end.
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -20,6 +21,15 @@ bool HaveDisplay() {
   return false;
 }
 
+// Ctrl-C and SIGTERM end a run, headless or in the window, through the quit
+// steps, so the save is written. A closed stdout (a pipe into
+// `head`) must not kill the game before it saves: output then just fails.
+void InstallSignalHandlers() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGINT, [](int) { app::RequestStop(); });
+  std::signal(SIGTERM, [](int) { app::RequestStop(); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,6 +47,7 @@ int main(int argc, char** argv) {
   }
   const app::Options& o = parsed.options;
   std::ios::sync_with_stdio(false);
+  InstallSignalHandlers();
 
 #if defined(SWORDSMAN_HAS_WINDOW)
   if (!o.screenshot.empty()) return app::window::RunScreenshot(o, std::cout, std::cerr);

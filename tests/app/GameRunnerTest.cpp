@@ -172,4 +172,33 @@ TEST(RunnerExecutable, ExitCodesAndWhereTheUsageGoes) {
   }
 }
 
+// Ctrl-C or SIGTERM, also after stdout has been closed (a pipe into `head`),
+// ends a long headless run through the quit steps: exit 0, the save written.
+TEST(RunnerExecutable, AStopSignalStillSavesTheGame) {
+  for (const int sig : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    TempDir dir;
+    const std::filesystem::path data = dir.path() / "data";
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = runner_test::SpawnQuiet(
+        {SWORDSMAN_BINARY, "--headless", "--data-dir", data.string(), "--seconds", "1000000"},
+        fds[1], fds[0]);
+    ::close(fds[1]);
+    ASSERT_GT(pid, 0);
+    // The first kill's log line shows the game is running; then the reader goes.
+    char c = 0;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n') {
+    }
+    ::close(fds[0]);
+    ::kill(pid, sig);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(runner_test::ReadAll(data / "save.json").find("listPlayer"), std::string::npos);
+  }
+}
+
 }  // namespace

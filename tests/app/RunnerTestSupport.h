@@ -56,6 +56,28 @@ inline std::string ReadAll(const std::filesystem::path& p) {
   return s.str();
 }
 
+// Starts args[0] with `args`, stdin and stderr on /dev/null, stdout on `outFd`
+// (/dev/null when -1); `closeFd` (when not -1) is closed in the child.
+// Returns the child's pid, or -1.
+inline pid_t SpawnQuiet(std::vector<std::string> args, int outFd, int closeFd) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  if (closeFd >= 0) posix_spawn_file_actions_addclose(&fa, closeFd);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  if (outFd >= 0)
+    posix_spawn_file_actions_adddup2(&fa, outFd, 1);
+  else
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  return rc == 0 ? pid : -1;
+}
+
 // Runs SWORDSMAN_BINARY with `args`; `env` sets (value) or removes (nullopt) variables.
 inline ProcessResult RunSwordsman(
     const std::vector<std::string>& args,
@@ -113,21 +135,10 @@ class XvfbServer {
     int fds[2];
     if (::pipe(fds) != 0) return;
     const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args = {xvfb, "-displayfd",  fd,          "-screen",
-                                     "0",  "800x1400x24", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addclose(&fa, fds[0]);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    const int rc = posix_spawn(&pid_, xvfb, &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
+    pid_ = SpawnQuiet({xvfb, "-displayfd", fd, "-screen", "0", "800x1400x24", "-nolisten", "tcp"},
+                      -1, fds[0]);
     ::close(fds[1]);
-    if (rc != 0) {
-      pid_ = -1;
+    if (pid_ < 0) {
       ::close(fds[0]);
       return;
     }

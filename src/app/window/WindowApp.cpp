@@ -149,9 +149,10 @@ int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err) 
   if (r.end == FixedRunResult::End::ScriptError) {
     err << "swordsman: " << r.error << '\n';
     code = kExitScript;
-  } else if (r.end == FixedRunResult::End::QuitAction) {
-    err << "swordsman: the script quit at " << r.realTime << " s, before the screenshot at "
-        << options.at << " s; no screenshot written\n";
+  } else if (r.end == FixedRunResult::End::QuitAction || r.end == FixedRunResult::End::Stopped) {
+    err << "swordsman: " << (r.end == FixedRunResult::End::Stopped ? "stopped" : "the script quit")
+        << " at " << r.realTime << " s, before the screenshot at " << options.at
+        << " s; no screenshot written\n";
     code = kExitFailure;
   } else {
     renderer->Render(game.world());
@@ -268,7 +269,7 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
     world.Pause(p);
   };
 
-  while (running && !world.hasQuit()) {
+  while (running && !world.hasQuit() && !StopRequested()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
