@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -291,6 +292,8 @@ struct DropCase {
   std::optional<std::string> dropped;
   std::vector<std::pair<int, int>> draws;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 class GameManagerDropTest : public GameManagerTest,
                             public ::testing::WithParamInterface<DropCase> {};

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,8 @@ struct PaddingCase {
   std::function<void(json&)> edit;
   std::function<void(const DataManager&)> check;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const PaddingCase& c, std::ostream* os) { *os << c.name; }
 
 class DataManagerPaddingTest : public DataManagerTest,
                                public ::testing::WithParamInterface<PaddingCase> {};
