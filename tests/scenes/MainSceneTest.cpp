@@ -2,9 +2,11 @@
 // the home label and the wiring between sections.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "GameFixture.h"
+#include "app/HeadlessRunner.h"
 #include "battle/GameManager.h"
 #include "battle/信息显示Panel.h"
 #include "data/DataManager.h"
@@ -90,6 +92,38 @@ TEST_F(MainSceneTest, GameManagerIsWiredToTheLogAndTheEnemyTemplates) {
   }
   world().Tick(1.f / 60.f);  // first frame: the first enemy when there is a template
   EXPECT_EQ(static_cast<bool>(game.enemyGo), !game.listEnemyPrefab.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The paths the README lists as the scene's main objects, after the first frame.
+TEST_F(MainSceneTest, EveryListedMainPathExists) {
+  world().Tick(1.f / 60.f);
+  for (const char* path :
+       {"DataManager", "GameManager", "AudioManager/UI", "AudioManager/Weapon",
+        "AudioManager/史诗音效", "Canvas/顶部控制Panel/银两/Text", "Canvas/顶部控制Panel/宝石/Text",
+        "Canvas/首页Panel/当前副本", "Canvas/首页Panel/音量设置/Slider",
+        "Canvas/首页Panel/信息显示Panel/Layout", "Canvas/首页Panel/信息显示Panel/清空",
+        "Canvas/战斗显示Panel/先机值Panel/Player先机值",
+        "Canvas/战斗显示Panel/先机值Panel/Enemy先机值", "Canvas/战斗显示Panel/PlayerHealth/Bar",
+        "Canvas/战斗显示Panel/EnemyHealth/Bar", "Main Camera", "Ground/-6", "Ground/8",
+        "Player/CanvasDamage", "Player/格挡特效", "Player/喷血特效", "Player/StarAttack01",
+        "Player/StarAttack04"})
+    EXPECT_NE(world().FindPath(path), nullptr) << path;
+  ASSERT_TRUE(GameManager::Instance->enemyGo);
+  const std::string enemy = GameManager::Instance->enemyGo->name;
+  EXPECT_TRUE(enemy == "山贼" || enemy == "刀客") << enemy;
+  for (const char* child : {"CanvasDamage", "格挡特效", "喷血特效", "StarAttack01", "StarAttack04"})
+    EXPECT_NE(world().FindPath(enemy + "/" + child), nullptr) << child;
+
+  // The listed controls take a script click at their centre.
+  for (const char* path : {"Canvas/首页Panel/信息显示Panel/清空", "Canvas/首页Panel/音量设置/Slider"}) {
+    std::string error;
+    EXPECT_TRUE(app::QueueClick(world(), path, &error)) << path << ": " << error;
+    world().Tick(1.f / 60.f);
+  }
 }
 
 }  // namespace
