@@ -257,6 +257,10 @@ TEST(WindowOffscreen, DrawsWidgetsAndTheFieldIntoPixels) {
   EXPECT_GT(img.DistinctColours(160, 1100, 560, 1180), 2u) << "the text left no mark";
   // The field: the tile and the actor around the camera's view centre.
   EXPECT_GT(img.DistinctColours(300, 500, 420, 800), 3u) << "no actor or ground drawn";
+  // Under the tile (it ends at output y 896) lies soil down to the bottom, not sky.
+  const Px sky = img.At(360, 20);
+  for (const int y : {920, 1100, 1279})
+    EXPECT_NE(img.At(360, y), sky) << "sky under the ground at y " << y;
 }
 
 TEST(WindowOffscreen, ScreenshotOfTheGameIsAPictureAndTheRunQuits) {

@@ -195,7 +195,9 @@ void SceneRenderer::DrawField(const eng::World& world, const Projection& pr) {
     if (!eng::UiSystem::ScreenCanvasRoot(*root)) walk(walk, *root);
   }
 
-  // Ground tiles: one world unit square each, grass on top.
+  // Ground tiles: one world unit square each, grass on top, with deeper soil
+  // under each down to the canvas' bottom edge, so the ground does not float.
+  const float canvasBottom = lb_.ToOutput(eng::Vec2{0.f, 0.f}).y;
   for (const eng::GameObject* t : tiles) {
     const eng::Vec3 p = t->position();
     const SDL_FPoint tl = pr.ToOutput(p + eng::Vec3{-0.5f, 0.5f, 0.f});
@@ -207,10 +209,16 @@ void SceneRenderer::DrawField(const eng::World& world, const Projection& pr) {
     FillRect({tl.x, tl.y, body.w, body.h * 0.14f}, SDL_Color{88, 150, 62, 255});
     FillRect({tl.x + body.w * 0.3f, tl.y + body.h * 0.5f, body.w * 0.12f, body.h * 0.08f},
              SDL_Color{98, 70, 45, 255});
+    if (canvasBottom > br.y)
+      FillRect({tl.x, br.y, body.w, canvasBottom - br.y}, SDL_Color{96, 69, 44, 255});
   }
   const double time = world.time();
+  // Skill bursts go behind the actors, so the struck figure's pose stays visible.
+  for (const Fx& e : effects)
+    if (e.kind >= kSkill) DrawEffect(*e.object, *e.actor, e.kind, pr, time);
   for (const eng::GameObject* a : actors) DrawActor(*a, pr, time);
-  for (const Fx& e : effects) DrawEffect(*e.object, *e.actor, e.kind, pr, time);
+  for (const Fx& e : effects)
+    if (e.kind < kSkill) DrawEffect(*e.object, *e.actor, e.kind, pr, time);
 }
 
 void SceneRenderer::DrawActor(const eng::GameObject& o, const Projection& pr, double time) {
