@@ -82,6 +82,8 @@ std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 RunScript ParseRunScript(std::string_view text) {
   RunScript script;
+  // Editors may start a UTF-8 file with a byte-order mark; it is not part of line 1.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   int lineNo = 0;
   size_t pos = 0;
   while (pos <= text.size()) {

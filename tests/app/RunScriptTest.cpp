@@ -41,6 +41,15 @@ TEST(RunScript, ParsesEveryAction) {
   EXPECT_DOUBLE_EQ(s.actions[5].at, 0.5);
 }
 
+TEST(RunScript, ALeadingByteOrderMarkIsNotPartOfTheFirstLine) {
+  const app::RunScript s = ParseRunScript(
+      "\xEF\xBB\xBF"
+      "1 key d\n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.actions.size(), 1u);
+  EXPECT_EQ(s.actions[0].key, 'd');
+}
+
 TEST(RunScript, EmptyScriptHasNoActions) {
   for (const char* text : {"", "\n\n", "# only\n  \t\n"}) {
     const app::RunScript s = ParseRunScript(text);
