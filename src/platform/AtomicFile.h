@@ -36,7 +36,6 @@ class DamageGuard {
   void Reset() { damaged_ = copied_ = false; }
   void Damaged(const std::filesystem::path& file, std::string_view reason);
   bool MayReplace(const std::filesystem::path& file);
-  bool damaged() const { return damaged_; }
 
  private:
   bool damaged_ = false;

@@ -8,6 +8,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "scenes/MainScene.h"
+#include "scenes/SectionUnderCanvas.h"
 
 namespace {
 
@@ -21,15 +22,7 @@ class 信息显示PanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Debug::SetMuted(true);
-    world.RegisterScene(1, [](eng::World& w) {
-      MainSceneContext ctx;
-      eng::GameObject& canvas = w.CreateObject("Canvas");
-      canvas.AddComponent<eng::Canvas>();
-      canvas.AddComponent<eng::RectTransform>().Stretch();
-      ctx.canvas = &canvas;
-      BuildLogSection(w, ctx);
-    });
-    world.LoadSceneNow(1);
+    LoadSectionUnderBareCanvas(world, BuildLogSection);
     world.Tick(1.f / 60);
     logObject = world.FindPath("Canvas/信息显示Panel");
     ASSERT_NE(logObject, nullptr);

@@ -9,6 +9,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "scenes/MainScene.h"
+#include "scenes/SectionUnderCanvas.h"
 
 namespace {
 
@@ -18,15 +19,7 @@ class 战斗显示PanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Debug::SetMuted(true);
-    world.RegisterScene(1, [](eng::World& w) {
-      MainSceneContext ctx;
-      eng::GameObject& canvas = w.CreateObject("Canvas");
-      canvas.AddComponent<eng::Canvas>();
-      canvas.AddComponent<eng::RectTransform>().Stretch();
-      ctx.canvas = &canvas;
-      BuildHudSection(w, ctx);
-    });
-    world.LoadSceneNow(1);
+    LoadSectionUnderBareCanvas(world, BuildHudSection);
     hud = world.FindPath("Canvas/战斗显示Panel")->GetComponent<战斗显示Panel>();
     ASSERT_NE(hud, nullptr);
 
