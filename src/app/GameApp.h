@@ -12,6 +12,7 @@
 struct GameAppOptions {
   std::filesystem::path dataDir;  // empty: the default data folder
   uint64_t seed = 1;
+  bool mainScene = false;  // boot straight into the main scene
 };
 
 class GameApp {

@@ -175,7 +175,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     }
   }
   eng::RecordingAudioBackend audio;  // outlives the game that points at it
-  GameApp game(GameAppOptions{options.dataDir, options.seed});
+  GameApp game(GameAppOptions{options.dataDir, options.seed, options.mainScene});
   game.world().audio = &audio;
   std::string error;
   if (!game.Boot(&error)) {

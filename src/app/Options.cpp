@@ -27,7 +27,7 @@ bool ParseSeconds(std::string_view s, double& out) {
 
 std::string Usage() {
   return "usage: swordsman [--headless] [--data-dir DIR] [--seed N] [--seconds S]\n"
-         "                 [--script FILE] [--screenshot FILE --at SECONDS]\n"
+         "                 [--script FILE] [--screenshot FILE --at SECONDS] [--main-scene]\n"
          "       swordsman --help\n"
          "\n"
          "  --headless         run without a window, fixed 1/60 s frames, as fast as possible\n"
@@ -37,6 +37,7 @@ std::string Usage() {
          "  --script FILE      input script: one action a line, 'AT click PATH', 'AT key K',\n"
          "                     'AT pause', 'AT resume', 'AT quit' (AT in seconds)\n"
          "  --screenshot FILE  run to the moment --at SECONDS, write that frame as PNG, quit\n"
+         "  --main-scene       boot straight into the main scene\n"
          "  --help             print this text\n"
          "\n"
          "exit codes: 0 done, 1 failure (no display, no font, boot or write error),\n"
@@ -61,6 +62,10 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     }
     if (a == "--headless") {
       o.headless = true;
+      continue;
+    }
+    if (a == "--main-scene") {
+      o.mainScene = true;
       continue;
     }
     const bool takesValue = a == "--data-dir" || a == "--seed" || a == "--seconds" ||

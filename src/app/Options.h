@@ -16,7 +16,8 @@ struct Options {
   std::optional<double> seconds;  // run length in real seconds
   std::filesystem::path script;   // empty: no input script
   std::filesystem::path screenshot;
-  double at = 0.0;  // moment of the screenshot, real seconds
+  double at = 0.0;         // moment of the screenshot, real seconds
+  bool mainScene = false;  // boot straight into the main scene
 };
 
 // Default run length of a headless run without --seconds.

@@ -19,7 +19,7 @@ class GameAppTest : public GameFixture {};
 
 TEST_F(GameAppTest, BootCreatesTheFolderLoadsTheMainSceneAndQuitSaves) {
   const fs::path dir = dataDir() / "nested" / "data";
-  GameApp app(GameAppOptions{dir, 1});
+  GameApp app(GameAppOptions{dir, 1, true});
   std::string error;
   ASSERT_TRUE(app.Boot(&error)) << error;
 
@@ -40,7 +40,7 @@ TEST_F(GameAppTest, BootCreatesTheFolderLoadsTheMainSceneAndQuitSaves) {
 
 TEST_F(GameAppTest, BootReadsTheSettingsBesideTheSave) {
   WriteFile(dataDir() / "settings.json", R"({"音量": {"type": "float", "value": 0.25}})");
-  GameApp app(GameAppOptions{dataDir(), 1});
+  GameApp app(GameAppOptions{dataDir(), 1, true});
   ASSERT_TRUE(app.Boot(nullptr));
   EXPECT_EQ(app.settings().GetFloat("音量", -1.f), 0.25f);
   EXPECT_EQ(app.settings().file(), dataDir() / "settings.json");
@@ -49,7 +49,7 @@ TEST_F(GameAppTest, BootReadsTheSettingsBesideTheSave) {
 TEST_F(GameAppTest, SeedDecidesTheRandomSequence) {
   const auto draws = [this](uint64_t seed) {
     ResetGameSingletons();
-    GameApp app(GameAppOptions{dataDir(), seed});
+    GameApp app(GameAppOptions{dataDir(), seed, true});
     EXPECT_TRUE(app.Boot(nullptr));
     std::vector<int> out;
     for (int i = 0; i < 8; ++i) out.push_back(app.world().random().Range(0, 1000000));
@@ -62,14 +62,14 @@ TEST_F(GameAppTest, SeedDecidesTheRandomSequence) {
 TEST_F(GameAppTest, BootRefusesAFolderThatCannotBeMadeAndASecondBoot) {
   const fs::path file = dataDir() / "plain-file";
   WriteFile(file, "x");
-  GameApp bad(GameAppOptions{file, 1});
+  GameApp bad(GameAppOptions{file, 1, true});
   std::string error;
   EXPECT_FALSE(bad.Boot(&error));
   EXPECT_NE(error.find("plain-file"), std::string::npos);
   EXPECT_EQ(bad.world().activeScene(), -1);
   EXPECT_EQ(bad.world().settings, nullptr);
 
-  GameApp app(GameAppOptions{dataDir(), 1});
+  GameApp app(GameAppOptions{dataDir(), 1, true});
   ASSERT_TRUE(app.Boot(&error));
   const size_t roots = app.world().roots().size();
   error.clear();
@@ -80,7 +80,7 @@ TEST_F(GameAppTest, BootRefusesAFolderThatCannotBeMadeAndASecondBoot) {
 
 TEST_F(GameAppTest, SecondLaunchRestoresTheGameAndWritesTheSameSave) {
   {
-    GameApp first(GameAppOptions{dataDir(), 1});
+    GameApp first(GameAppOptions{dataDir(), 1, true});
     ASSERT_TRUE(first.Boot(nullptr));
     DataManager::Instance->listPlayer[0]->Exp = 55;
     first.Quit();
@@ -88,7 +88,7 @@ TEST_F(GameAppTest, SecondLaunchRestoresTheGameAndWritesTheSameSave) {
   const std::string before = ReadFile(savePath());
   ResetGameSingletons();
 
-  GameApp second(GameAppOptions{dataDir(), 1});
+  GameApp second(GameAppOptions{dataDir(), 1, true});
   ASSERT_TRUE(second.Boot(nullptr));
   EXPECT_EQ(DataManager::Instance->listPlayer[0]->Exp, 55);
   second.Quit();

@@ -28,7 +28,7 @@ class BootedGame : public ::testing::Test {
   void SetUp() override {
     eng::Debug::SetMuted(true);
     ResetGameSingletons();
-    game_ = std::make_unique<GameApp>(GameAppOptions{dir_.path() / "data", 1});
+    game_ = std::make_unique<GameApp>(GameAppOptions{dir_.path() / "data", 1, true});
     game_->world().audio = &audio_;
     std::string error;
     ASSERT_TRUE(game_->Boot(&error)) << error;
@@ -116,8 +116,9 @@ TEST_F(BootedGame, HeadlessRunClicksAVisibleButtonAndRefusesAHiddenOne) {
   const auto data = (run.path() / "data").string();
   const auto good =
       run.Write("good.txt", "# click\n0.5 click " + visible + "\n1 pause\n1.2 resume\n");
-  ProcessResult r = RunSwordsman(
-      {"--headless", "--data-dir", data, "--seconds", "2", "--script", good.string()}, NoDisplay());
+  ProcessResult r = RunSwordsman({"--headless", "--main-scene", "--data-dir", data, "--seconds",
+                                  "2", "--script", good.string()},
+                                 NoDisplay());
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(std::filesystem::exists(run.path() / "data" / "save.json"));
 
@@ -127,7 +128,8 @@ TEST_F(BootedGame, HeadlessRunClicksAVisibleButtonAndRefusesAHiddenOne) {
   for (const auto& [path, why] : refused) {
     SCOPED_TRACE(path);
     const auto bad = run.Write("bad.txt", "0.1 key d\n\n0.5 click " + path + "\n");
-    r = RunSwordsman({"--headless", "--data-dir", data, "--seconds", "2", "--script", bad.string()},
+    r = RunSwordsman({"--headless", "--main-scene", "--data-dir", data, "--seconds", "2",
+                      "--script", bad.string()},
                      NoDisplay());
     EXPECT_EQ(r.exitCode, 3) << r.err;
     EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
@@ -147,7 +149,7 @@ TEST(RunnerExecutable, ExitCodesAndWhereTheUsageGoes) {
   };
   const std::vector<Case> cases = {
       {{"--help"}, 0, "usage: swordsman", ""},
-      {{"--headless", "--data-dir", data, "--seconds", "0.5"}, 0, "", ""},
+      {{"--headless", "--main-scene", "--data-dir", data, "--seconds", "0.5"}, 0, "", ""},
       {{"--data-dir", data}, 1, "", "--headless"},
       {{"--bogus"}, 2, "", "usage: swordsman"},
       {{"--headless", "--seconds", "-2"}, 2, "", "usage: swordsman"},
@@ -181,9 +183,9 @@ TEST(RunnerExecutable, AStopSignalStillSavesTheGame) {
     const std::filesystem::path data = dir.path() / "data";
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
-    const pid_t pid = runner_test::SpawnQuiet(
-        {SWORDSMAN_BINARY, "--headless", "--data-dir", data.string(), "--seconds", "1000000"},
-        fds[1], fds[0]);
+    const pid_t pid = runner_test::SpawnQuiet({SWORDSMAN_BINARY, "--headless", "--main-scene",
+                                               "--data-dir", data.string(), "--seconds", "1000000"},
+                                              fds[1], fds[0]);
     ::close(fds[1]);
     ASSERT_GT(pid, 0);
     // The first kill's log line shows the game is running; then the reader goes.

@@ -16,7 +16,7 @@ ParsedOptions Parse(std::vector<std::string_view> args) { return app::ParseOptio
 TEST(RunnerOptions, FullCommandLine) {
   const ParsedOptions p =
       Parse({"--headless", "--data-dir", "/tmp/d 1", "--seed", "42", "--seconds", "2.5", "--script",
-             "s.txt", "--screenshot", "out.png", "--at", "1.25"});
+             "s.txt", "--screenshot", "out.png", "--at", "1.25", "--main-scene"});
   ASSERT_EQ(p.status, Status::Run) << p.error;
   EXPECT_TRUE(p.options.headless);
   EXPECT_EQ(p.options.dataDir, "/tmp/d 1");
@@ -26,6 +26,7 @@ TEST(RunnerOptions, FullCommandLine) {
   EXPECT_EQ(p.options.script, "s.txt");
   EXPECT_EQ(p.options.screenshot, "out.png");
   EXPECT_DOUBLE_EQ(p.options.at, 1.25);
+  EXPECT_TRUE(p.options.mainScene);
 }
 
 TEST(RunnerOptions, Defaults) {
@@ -36,6 +37,7 @@ TEST(RunnerOptions, Defaults) {
   EXPECT_EQ(p.options.seed, 1u);
   EXPECT_FALSE(p.options.seconds.has_value());
   EXPECT_TRUE(p.options.screenshot.empty());
+  EXPECT_FALSE(p.options.mainScene);
 }
 
 struct Case {
@@ -86,7 +88,7 @@ TEST(RunnerOptions, GoodAndBadCommandLines) {
 TEST(RunnerOptions, UsageNamesEveryFlag) {
   const std::string u = app::Usage();
   for (const char* flag : {"--headless", "--data-dir", "--seed", "--seconds", "--script",
-                           "--screenshot", "--at", "--help"})
+                           "--screenshot", "--at", "--main-scene", "--help"})
     EXPECT_NE(u.find(flag), std::string::npos) << flag;
 }
 

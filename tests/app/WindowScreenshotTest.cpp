@@ -266,9 +266,10 @@ TEST(WindowOffscreen, DrawsWidgetsAndTheFieldIntoPixels) {
 TEST(WindowOffscreen, ScreenshotOfTheGameIsAPictureAndTheRunQuits) {
   runner_test::TempDir dir;
   const auto file = dir.path() / "shot.png";
-  const runner_test::ProcessResult r = runner_test::RunSwordsman(
-      {"--data-dir", (dir.path() / "data").string(), "--screenshot", file.string(), "--at", "3"},
-      runner_test::NoDisplay());
+  const runner_test::ProcessResult r =
+      runner_test::RunSwordsman({"--main-scene", "--data-dir", (dir.path() / "data").string(),
+                                 "--screenshot", file.string(), "--at", "3"},
+                                runner_test::NoDisplay());
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const Image img = DecodeStoredPng(runner_test::ReadAll(file));
   ASSERT_EQ(img.w, 720);
@@ -282,10 +283,10 @@ TEST(WindowOffscreen, ScreenshotRefusesABadScriptBeforeRunning) {
   runner_test::TempDir dir;
   const auto script = dir.Write("s.txt", "1 quit\n2 fly away\n");
   const auto file = dir.path() / "shot.png";
-  const runner_test::ProcessResult r =
-      runner_test::RunSwordsman({"--data-dir", (dir.path() / "data").string(), "--script",
-                                 script.string(), "--screenshot", file.string(), "--at", "1"},
-                                runner_test::NoDisplay());
+  const runner_test::ProcessResult r = runner_test::RunSwordsman(
+      {"--main-scene", "--data-dir", (dir.path() / "data").string(), "--script", script.string(),
+       "--screenshot", file.string(), "--at", "1"},
+      runner_test::NoDisplay());
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
   EXPECT_FALSE(std::filesystem::exists(file));
@@ -307,7 +308,8 @@ TEST(WindowRun, OpensOnADisplayRunsTheScriptAndQuitsWithTheSave) {
       {"SDL_RENDER_DRIVER", "software"},
       {"ASAN_OPTIONS", "detect_leaks=0"}};
   runner_test::ProcessResult r = runner_test::RunSwordsman(
-      {"--data-dir", data.string(), "--seconds", "1", "--script", script.string()}, env);
+      {"--main-scene", "--data-dir", data.string(), "--seconds", "1", "--script", script.string()},
+      env);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(std::filesystem::exists(data / "save.json"));
 
@@ -315,7 +317,8 @@ TEST(WindowRun, OpensOnADisplayRunsTheScriptAndQuitsWithTheSave) {
   std::filesystem::remove(data / "save.json");
   const auto bad = dir.Write("bad.txt", "0.2 click Canvas/没有\n");
   r = runner_test::RunSwordsman(
-      {"--data-dir", data.string(), "--seconds", "5", "--script", bad.string()}, env);
+      {"--main-scene", "--data-dir", data.string(), "--seconds", "5", "--script", bad.string()},
+      env);
   EXPECT_EQ(r.exitCode, 3) << r.err;
   EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
   EXPECT_TRUE(std::filesystem::exists(data / "save.json"));

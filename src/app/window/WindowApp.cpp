@@ -137,7 +137,7 @@ int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err) 
     return kExitFailure;
   }
   eng::RecordingAudioBackend audio;
-  GameApp game(GameAppOptions{options.dataDir, options.seed});
+  GameApp game(GameAppOptions{options.dataDir, options.seed, options.mainScene});
   game.world().audio = &audio;
   if (!game.Boot(&error)) {
     err << "swordsman: cannot start the game: " << error << '\n';
@@ -243,7 +243,7 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
   SceneRenderer scene(win.renderer, font);
 
   SdlAudio sound;  // outlives the game that points at it
-  GameApp game(GameAppOptions{options.dataDir, options.seed});
+  GameApp game(GameAppOptions{options.dataDir, options.seed, options.mainScene});
   if (sound.ok()) {
     game.world().audio = &sound;
   } else {
