@@ -100,14 +100,29 @@ bool QueueClick(eng::World& world, const std::string& path, std::string* error) 
   return true;
 }
 
+bool ShowObject(eng::World& world, const std::string& path, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "cannot show '" + path + "': " + why;
+    return false;
+  };
+  eng::GameObject* o = world.FindPath(path);
+  if (o == nullptr) return fail("no such object");
+  o->SetActive(true);
+  if (!o->activeInHierarchy()) return fail("it is still hidden under a hidden parent");
+  return true;
+}
+
 ScriptPlayer::Result ScriptPlayer::RunDue(eng::World& world, double t, std::string* error) {
   constexpr double kSlack = 1e-9;  // 0.1 must be due in the frame ending at 6/60
   while (next_ < actions_.size() && actions_[next_].at <= t + kSlack) {
     const ScriptAction& a = actions_[next_++];
     switch (a.kind) {
-      case ScriptAction::Kind::Click: {
+      case ScriptAction::Kind::Click:
+      case ScriptAction::Kind::Show: {
         std::string why;
-        if (!QueueClick(world, a.path, &why)) {
+        const bool done = a.kind == ScriptAction::Kind::Click ? QueueClick(world, a.path, &why)
+                                                              : ShowObject(world, a.path, &why);
+        if (!done) {
           if (error) *error = "script line " + std::to_string(a.line) + ": " + why;
           return Result::Failed;
         }

@@ -43,7 +43,8 @@ class ScriptPlayer {
   explicit ScriptPlayer(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
   enum class Result { Continue, Quit, Failed };
   // Runs every action due at real time `t` (AT <= t) not yet run. A click that
-  // cannot reach its widget gives Failed with `error` set.
+  // cannot reach its widget, or a show that leaves its object hidden, gives
+  // Failed with `error` set.
   Result RunDue(eng::World& world, double t, std::string* error);
   bool done() const { return next_ >= actions_.size(); }
 
@@ -56,6 +57,10 @@ class ScriptPlayer {
 // the way a mouse click arrives. Fails (with a reason) when the widget is
 // absent, hidden, not clickable, not interactable or covered by another.
 bool QueueClick(eng::World& world, const std::string& path, std::string* error);
+
+// Activates the object at `path` the way a scene control does. Fails (with a
+// reason) when it is absent or stays hidden under a hidden parent.
+bool ShowObject(eng::World& world, const std::string& path, std::string* error);
 
 // Asks a running RunFixedFrames to end before its next frame. Safe to call
 // from a signal handler (Ctrl-C), so that such a stop still quits the game

@@ -112,9 +112,9 @@ RunScript ParseRunScript(std::string_view text) {
     std::string_view arg;
     const std::string_view verb = NextWord(rest, arg);
     if (verb.empty()) return fail("missing action after the time");
-    if (verb == "click") {
-      if (arg.empty()) return fail("click needs an object path");
-      a.kind = ScriptAction::Kind::Click;
+    if (verb == "click" || verb == "show") {
+      if (arg.empty()) return fail(std::string(verb) + " needs an object path");
+      a.kind = verb == "click" ? ScriptAction::Kind::Click : ScriptAction::Kind::Show;
       a.path = std::string(arg);
     } else if (verb == "key") {
       const bool letter =

@@ -3,12 +3,13 @@
 //
 //   # comment
 //   1.5 click Canvas/顶部控制Panel/银两
+//   2 show Canvas/Some Panel
 //   3 key d
 //   4 pause
 //   5 resume
 //   9.25 quit
 //
-// The time is in seconds of real time. A click's path is the rest of the line,
+// The time is in seconds of real time. A click's or show's path is the rest of the line,
 // trimmed. Blank lines and lines whose first non-blank character is '#' are
 // ignored.
 #include <cstddef>
@@ -20,10 +21,10 @@
 namespace app {
 
 struct ScriptAction {
-  enum class Kind { Click, Key, Pause, Resume, Quit };
+  enum class Kind { Click, Show, Key, Pause, Resume, Quit };
   Kind kind = Kind::Quit;
   double at = 0.0;   // real seconds
-  std::string path;  // Click: object path
+  std::string path;  // Click, Show: object path
   int key = 0;       // Key: lower-case letter code
   int line = 0;      // 1-based line in the script
 };

@@ -1,5 +1,8 @@
 #include "platform/Object.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/Log.h"
 #include "platform/World.h"
 
@@ -41,12 +44,35 @@ GameObject* GameObject::Find(std::string_view childName) const {
   return nullptr;
 }
 
+namespace {
+// The index of an "#N" step, or nullopt when the step is a name.
+std::optional<size_t> IndexStep(std::string_view step) {
+  if (step.size() < 2 || step.front() != '#') return std::nullopt;
+  size_t n = 0;
+  for (const char ch : step.substr(1)) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    // Saturates: an index that large is past any child count anyway.
+    n = n > (SIZE_MAX - 9) / 10 ? SIZE_MAX : n * 10 + static_cast<size_t>(ch - '0');
+  }
+  return n;
+}
+
+const GameObject* AliveChild(const GameObject& o, size_t index) {
+  for (const auto& c : o.children()) {
+    if (!c->alive()) continue;
+    if (index-- == 0) return c.get();
+  }
+  return nullptr;
+}
+}  // namespace
+
 GameObject* GameObject::FindPath(std::string_view path) const {
   const GameObject* cur = this;
   while (cur != nullptr && !path.empty()) {
     const size_t slash = path.find('/');
     const std::string_view part = path.substr(0, slash);
-    cur = cur->Find(part);
+    const std::optional<size_t> index = IndexStep(part);
+    cur = index ? AliveChild(*cur, *index) : cur->Find(part);
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
   return const_cast<GameObject*>(cur);

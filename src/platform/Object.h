@@ -196,7 +196,9 @@ class GameObject {
   size_t childCount() const { return children_.size(); }
   // Child lookup by exact name, one level, inactive children included.
   GameObject* Find(std::string_view childName) const;
-  // Path of child names separated by '/', from this object.
+  // Path of steps separated by '/', from this object. A step is a child's
+  // name, or "#N" (N decimal digits): the N-th alive child, 0-based, in child
+  // order, inactive ones counted, for rows of same-named copies.
   GameObject* FindPath(std::string_view path) const;
   // Moves under `newParent` (nullptr: becomes a root), appended last.
   void SetParent(GameObject* newParent, bool worldPositionStays = true);

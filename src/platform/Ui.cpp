@@ -197,6 +197,21 @@ void UiSystem::ForEachChildRect(const GameObject& parent, const Rect& pr,
     }
     return;
   }
+  if (const GridLayout* lay = parent.GetComponent<GridLayout>()) {
+    const int columns = std::max(lay->columnCount, 1);
+    const float left = pr.x + lay->paddingLeft;
+    const float top = pr.y + pr.h - lay->paddingTop;
+    int i = 0;
+    for (const auto& c : parent.children()) {
+      if (!shown(*c)) continue;
+      const int col = i % columns, row = i / columns;
+      ++i;
+      const float x = left + static_cast<float>(col) * (lay->cellSize.x + lay->spacing.x);
+      const float y = top - static_cast<float>(row) * (lay->cellSize.y + lay->spacing.y);
+      fn(*c, Rect{x, y - lay->cellSize.y, lay->cellSize.x, lay->cellSize.y});
+    }
+    return;
+  }
   for (const auto& c : parent.children()) {
     if (!shown(*c)) continue;
     const RectTransform* crt = c->GetComponent<RectTransform>();

@@ -169,6 +169,18 @@ class HorizontalLayout : public Script<HorizontalLayout> {
   float childWidth = 40.f;  // used for children without a RectTransform
 };
 
+// Places active children in cells of `cellSize`, row by row from the top
+// left in child order, `columnCount` to a row (at least one), inside the
+// padding. Cells ignore the children's own rect transforms.
+class GridLayout : public Script<GridLayout> {
+ public:
+  Vec2 cellSize{100.f, 100.f};
+  Vec2 spacing{};  // x between columns, y between rows
+  float paddingLeft = 0.f;
+  float paddingTop = 0.f;
+  int columnCount = 1;
+};
+
 // Screen rectangles, hit tests and the click path.
 class UiSystem {
  public:

@@ -111,6 +111,47 @@ TEST(HeadlessRunner, ClickGoesThroughThePointerPath) {
   EXPECT_TRUE(toggle.isOn());
 }
 
+TEST(HeadlessRunner, ShowActivatesAHiddenObjectSoThatItsControlsTakeClicks) {
+  UiWorld w;
+  eng::GameObject& panel = w.Widget("Panel", 0.f);
+  w.ButtonAt("Slot", 0.f, &panel);
+  w.ButtonAt("Slot", 0.f, &panel).gameObject().SetActive(false);
+  panel.SetActive(false);
+  const FixedRunResult r = w.Run(
+      "0.1 show Canvas/Panel\n"
+      "0.2 click Canvas/Panel/#0\n"
+      "0.3 show Canvas/Panel/#1\n"
+      "0.4 show Canvas/Panel/#1\n"  // already shown: nothing changes
+      "0.5 click Canvas/Panel/#1\n",
+      1.0);
+  EXPECT_EQ(r.end, End::Finished) << r.error;
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_EQ(w.clicks, 2);
+}
+
+TEST(HeadlessRunner, RefusedShowsNameTheLineAndThePath) {
+  struct Case {
+    const char* path;
+    const char* reason;
+  };
+  for (const Case& c :
+       {Case{"Canvas/Nothing", "no such object"}, Case{"Canvas/Panel/#5", "no such object"},
+        Case{"Canvas/Closed/Inner", "still hidden"}}) {
+    SCOPED_TRACE(c.path);
+    UiWorld w;
+    eng::GameObject& closed = w.Widget("Closed", -200.f);
+    eng::GameObject& inner = w.Widget("Inner", 0.f, &closed);
+    inner.SetActive(false);
+    closed.SetActive(false);
+    const FixedRunResult r = w.Run(std::string("\n0.5 show ") + c.path, 2.0);
+    EXPECT_EQ(r.end, End::ScriptError);
+    EXPECT_NE(r.error.find("script line 2"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(std::string("'") + c.path + "'"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    EXPECT_FALSE(closed.activeSelf());  // the parent is not shown on the way
+  }
+}
+
 TEST(HeadlessRunner, RefusedClicksNameTheLineAndThePath) {
   struct Case {
     const char* what;

@@ -22,9 +22,12 @@ TEST(RunScript, ParsesEveryAction) {
       "2.25 pause\n"
       "   # indented comment\n"
       "3 resume\n"
-      ".5 quit");
+      ".5 quit\n"
+      "4 show  Canvas/Bag Panel/Grid/#3 ");
   ASSERT_TRUE(s.ok()) << s.error;
-  ASSERT_EQ(s.actions.size(), 6u);
+  ASSERT_EQ(s.actions.size(), 7u);
+  EXPECT_EQ(s.actions[6].kind, Kind::Show);
+  EXPECT_EQ(s.actions[6].path, "Canvas/Bag Panel/Grid/#3");
   EXPECT_EQ(s.actions[0].kind, Kind::Click);
   EXPECT_EQ(s.actions[0].path, "Canvas/顶部控制Panel/银两");
   EXPECT_EQ(s.actions[0].line, 3);
@@ -75,6 +78,7 @@ TEST(RunScript, MalformedLinesNameTheirLine) {
       {"2 Click Canvas", "line 1: unknown action 'Click'"},
       {"1 pause\n2 click", "line 2: click needs an object path"},
       {"2 click   \t", "line 1: click needs an object path"},
+      {"2 show", "line 1: show needs an object path"},
       {"2 key", "line 1: key needs a single letter"},
       {"2 key ab", "line 1: key needs a single letter, got 'ab'"},
       {"2 key 1", "line 1: key needs a single letter"},

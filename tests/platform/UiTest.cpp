@@ -185,6 +185,51 @@ TEST(UiLayout, AFollowingStackThatOverflowsKeepsItsLastChildAtTheBottom) {
   EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[0])->y, 790.f);
 }
 
+TEST(UiLayout, GridPlacesActiveChildrenRowByRowFromTheTopLeft) {
+  World w;
+  GameObject& canvas = w.CreateObject("Canvas");
+  canvas.AddComponent<eng::Canvas>();
+  GameObject& grid = w.CreateObject("Grid", &canvas);
+  auto& grt = grid.AddComponent<eng::RectTransform>();
+  grt.anchorMin = grt.anchorMax = grt.pivot = {0.f, 0.f};
+  grt.anchoredPosition = {100.f, 200.f};
+  grt.sizeDelta = {400.f, 300.f};  // top edge at y 500
+  auto& lay = grid.AddComponent<eng::GridLayout>();
+  lay.cellSize = {50.f, 40.f};
+  lay.spacing = {10.f, 5.f};
+  lay.paddingLeft = 8.f;
+  lay.paddingTop = 6.f;
+  lay.columnCount = 3;
+  std::vector<GameObject*> cells;
+  std::vector<int> clicks(6, 0);
+  for (int i = 0; i < 6; ++i) {
+    GameObject& c = w.CreateObject("Cell", &grid);
+    c.AddComponent<eng::RectTransform>().sizeDelta = {999.f, 999.f};  // the cell decides
+    c.AddComponent<eng::Button>().AddListener([&clicks, i] { ++clicks[static_cast<size_t>(i)]; });
+    cells.push_back(&c);
+  }
+  cells[1]->SetActive(false);  // the others close up
+  struct Want {
+    size_t cell;
+    float x, y;
+  };
+  for (const Want& want : {Want{0, 108.f, 454.f}, Want{2, 168.f, 454.f}, Want{3, 228.f, 454.f},
+                           Want{4, 108.f, 409.f}, Want{5, 168.f, 409.f}}) {
+    SCOPED_TRACE(want.cell);
+    const auto r = eng::UiSystem::ScreenRect(*cells[want.cell]);
+    ASSERT_TRUE(r);
+    EXPECT_FLOAT_EQ(r->x, want.x);
+    EXPECT_FLOAT_EQ(r->y, want.y);
+    EXPECT_FLOAT_EQ(r->w, 50.f);
+    EXPECT_FLOAT_EQ(r->h, 40.f);
+    EXPECT_EQ(eng::UiSystem::HitTest(w, r->center()), cells[want.cell]);
+  }
+  // The gap between cells takes no click.
+  EXPECT_EQ(eng::UiSystem::HitTest(w, {163.f, 470.f}), nullptr);
+  lay.columnCount = 0;  // counts as one column
+  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*cells[2])->y, 409.f);
+}
+
 TEST(UiLayout, HorizontalLayoutCentresItsRowInChildOrder) {
   World w;
   GameObject& row = w.CreateObject("row");

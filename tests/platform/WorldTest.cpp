@@ -290,6 +290,28 @@ TEST(WorldTransform, ParentingRotationAndTranslateAlongOwnAxes) {
   EXPECT_EQ(w.FindPath("player/child"), nullptr);
 }
 
+TEST(WorldPaths, AnIndexStepIsTheNthAliveChildInactiveOnesCounted) {
+  World w;
+  GameObject& grid = w.CreateObject("Grid");
+  std::vector<GameObject*> slots;
+  for (int i = 0; i < 4; ++i) slots.push_back(&w.CreateObject("Slot", &grid));
+  w.CreateObject("Icon", slots[2]);
+  w.CreateObject("#7", &grid);  // not a digit-only index: a name
+  slots[1]->SetActive(false);
+  EXPECT_EQ(w.FindPath("Grid/#0"), slots[0]);
+  EXPECT_EQ(w.FindPath("Grid/#1"), slots[1]);
+  EXPECT_EQ(w.FindPath("Grid/#2/Icon"), slots[2]->child(0));
+  EXPECT_EQ(w.FindPath("Grid/#5"), nullptr);
+  EXPECT_EQ(w.FindPath("Grid/#99999999999999999999999"), nullptr);
+  EXPECT_EQ(w.FindPath("Grid/#4"), grid.child(4));
+  EXPECT_EQ(w.FindPath("Grid/#7"), nullptr);
+  EXPECT_EQ(w.FindPath("Grid/#"), nullptr);
+  EXPECT_EQ(w.FindPath("Grid/#-1"), nullptr);
+  EXPECT_EQ(w.FindPath("Grid/Slot"), slots[0]);  // a name step finds the first of that name
+  w.Destroy(slots[0]);  // removed ones no longer count, even before they are freed
+  EXPECT_EQ(w.FindPath("Grid/#0"), slots[1]);
+}
+
 TEST(WorldReferences, ObjectMovedOrCreatedUnderARemovedParentGoesWithIt) {
   World w;
   std::vector<std::string> j;
