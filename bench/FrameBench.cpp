@@ -71,7 +71,7 @@ BENCHMARK(BM_MainSceneFrameHeadless);
 void BM_MainSceneFrameDrawnOffscreen(benchmark::State& state) {
   BenchGame game;
   std::string error;
-  auto renderer = app::window::OffscreenRenderer::Create(720, 1280, &error);
+  auto renderer = app::window::OffscreenRenderer::Create(1080, 1920, &error);
   if (!game.ok() || !renderer) {
     state.SkipWithError((game.ok() ? error : game.error()).c_str());
     return;
@@ -89,7 +89,7 @@ BENCHMARK(BM_MainSceneFrameDrawnOffscreen)->Unit(benchmark::kMicrosecond);
 void BM_MainSceneFrameDrawnOffscreenLongLog(benchmark::State& state) {
   BenchGame game;
   std::string error;
-  auto renderer = app::window::OffscreenRenderer::Create(720, 1280, &error);
+  auto renderer = app::window::OffscreenRenderer::Create(1080, 1920, &error);
   eng::GameObject* logObject =
       game.ok() ? game.world().FindPath("Canvas/首页Panel/信息显示Panel") : nullptr;
   信息显示Panel* log = logObject ? logObject->GetComponent<信息显示Panel>() : nullptr;

@@ -16,6 +16,11 @@ namespace eng {
 
 struct Sprite;
 
+// The portrait reference screen every screen canvas is laid out on, in canvas
+// pixels; front ends scale it to their output.
+inline constexpr float kReferenceWidth = 1080.f;
+inline constexpr float kReferenceHeight = 1920.f;
+
 struct Rect {
   float x = 0.f, y = 0.f, w = 0.f, h = 0.f;
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
@@ -27,8 +32,8 @@ struct Rect {
 // canvas unit to `unitsPerPixel` world units, whatever the world scale.
 class Canvas : public Script<Canvas> {
  public:
-  float width = 720.f;
-  float height = 1280.f;
+  float width = kReferenceWidth;
+  float height = kReferenceHeight;
   bool worldSpace = false;
   float unitsPerPixel = 0.01f;
 };
@@ -70,7 +75,7 @@ class Text : public Script<Text> {
   enum class Align { Left, Center, Right };
   std::string text;
   Color color{};
-  int fontSize = 28;
+  int fontSize = 42;
   Align align = Align::Center;
 };
 

@@ -40,13 +40,13 @@ void SetClips(AudioManager& audio) {
 // The row "音量设置" at the top right of the home screen: a label and a 0..1 slider.
 eng::Slider& BuildVolumeRow(eng::World& world, eng::GameObject& parent) {
   eng::GameObject& row = world.CreateObject("音量设置", &parent);
-  AddRect(row, {1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-20.f, -70.f}, {300.f, 40.f});
+  AddRect(row, {1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-30.f, -105.f}, {450.f, 60.f});
   eng::GameObject& label = world.CreateObject("Text", &row);
-  AddRect(label, {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {}, {80.f, 0.f});
+  AddRect(label, {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {}, {120.f, 0.f});
   label.AddComponent<eng::Text>().text = "音量";
 
   eng::GameObject& sliderObject = world.CreateObject("Slider", &row);
-  AddRect(sliderObject, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {45.f, 0.f}, {-90.f, -10.f});
+  AddRect(sliderObject, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {68.f, 0.f}, {-135.f, -15.f});
   AddPicture(sliderObject, {0.35f, 0.35f, 0.35f, 0.9f});
   auto& slider = sliderObject.AddComponent<eng::Slider>();
   slider.minValue = 0.f;

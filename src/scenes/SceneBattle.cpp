@@ -13,6 +13,7 @@
 #include "platform/Ui.h"
 #include "scenes/BattleControllers.h"
 #include "scenes/MainScene.h"
+#include "scenes/SceneUi.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ const eng::Quat kFacingRight = eng::Quat::AxisAngle({0.f, 1.f, 0.f}, 90.f);
 const eng::Quat kFacingLeft = eng::Quat::AxisAngle({0.f, 1.f, 0.f}, -90.f);
 constexpr eng::Vec3 kChest{0.f, 1.1f, 0.f};
 constexpr eng::Vec3 kAboveHead{0.f, 2.3f, 0.f};
+// A unit of the damage popups' world canvas is one pixel of the reference
+// screen, so their rise in canvas units keeps its proportion to the screen.
+constexpr float kWorldUnitsPerCanvasPixel = 2.f * scene_ui::kViewHalfHeight / eng::kReferenceHeight;
 
 // The starting numbers of one enemy template, to which the mode tables add.
 struct EnemyTemplateValues {
@@ -55,10 +59,10 @@ void AddActorParts(eng::World& world, eng::GameObject& actor,
   eng::GameObject& canvas = Child(world, actor, "CanvasDamage", kAboveHead);
   auto& c = canvas.AddComponent<eng::Canvas>();
   c.worldSpace = true;
-  c.width = 200.f;
-  c.height = 100.f;
-  c.unitsPerPixel = 0.01f;
-  canvas.AddComponent<eng::RectTransform>().sizeDelta = {200.f, 100.f};
+  c.width = 300.f;
+  c.height = 150.f;
+  c.unitsPerPixel = kWorldUnitsPerCanvasPixel;
+  canvas.AddComponent<eng::RectTransform>().sizeDelta = {300.f, 150.f};
   Hidden(Child(world, actor, "格挡特效"));
   Hidden(Child(world, actor, "喷血特效"));
   for (size_t k = 0; k < trails.size(); ++k)
@@ -68,7 +72,7 @@ void AddActorParts(eng::World& world, eng::GameObject& actor,
 // A damage popup: digits side by side under a rising ItemDamagePos.
 eng::GameObject& DamagePopupTemplate(eng::World& world, const char* name) {
   eng::GameObject& popup = world.CreateTemplate(name);
-  popup.AddComponent<eng::RectTransform>().sizeDelta = {160.f, 48.f};
+  popup.AddComponent<eng::RectTransform>().sizeDelta = {240.f, 72.f};
   popup.AddComponent<eng::HorizontalLayout>().spacing = 2.f;
   popup.AddComponent<ItemDamagePos>();
   return popup;

@@ -11,18 +11,17 @@
 namespace {
 
 using scene_ui::AddRect;
-
-constexpr float kTopBarHeight = 80.f;
+using scene_ui::kTopBarHeight;
 
 // A stretched child "Text" holding the counter of one top-bar field.
 void AddCounter(eng::World& world, eng::GameObject& bar, const char* name, float anchorX) {
   eng::GameObject& field = world.CreateObject(name, &bar);
-  AddRect(field, {anchorX, 0.f}, {anchorX + 0.5f, 1.f}, {0.5f, 0.5f}, {}, {-20.f, -10.f});
+  AddRect(field, {anchorX, 0.f}, {anchorX + 0.5f, 1.f}, {0.5f, 0.5f}, {}, {-30.f, -16.f});
   eng::GameObject& textObject = world.CreateObject("Text", &field);
   textObject.AddComponent<eng::RectTransform>().Stretch();
   auto& text = textObject.AddComponent<eng::Text>();
   text.text = "0";
-  text.fontSize = 32;
+  text.fontSize = 48;
 }
 
 void BuildTopBar(eng::World& world, eng::GameObject& canvas) {
@@ -34,10 +33,9 @@ void BuildTopBar(eng::World& world, eng::GameObject& canvas) {
 
 eng::GameObject& BuildHomePanel(eng::World& world, eng::GameObject& canvas, MainSceneContext& ctx) {
   eng::GameObject& home = world.CreateObject("首页Panel", &canvas);
-  AddRect(home, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, -kTopBarHeight / 2.f},
-          {0.f, -kTopBarHeight});
+  scene_ui::AddMiddlePanelRect(home);  // the tab band below stays free
   eng::GameObject& label = world.CreateObject("当前副本", &home);
-  AddRect(label, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -10.f}, {400.f, 50.f});
+  AddRect(label, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -16.f}, {600.f, 75.f});
   label.AddComponent<eng::Text>().text = "当前副本:历练";
   ctx.homePanel = &home;
   ctx.homeModeLabel = &label;
@@ -58,8 +56,8 @@ void BuildCoreSection(eng::World& world, MainSceneContext& ctx) {
 
   eng::GameObject& canvas = world.CreateObject("Canvas");
   auto& screen = canvas.AddComponent<eng::Canvas>();
-  screen.width = 720.f;
-  screen.height = 1280.f;
+  screen.width = eng::kReferenceWidth;
+  screen.height = eng::kReferenceHeight;
   canvas.AddComponent<eng::RectTransform>().Stretch();
   ctx.canvas = &canvas;
 

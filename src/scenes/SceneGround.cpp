@@ -6,13 +6,12 @@
 #include "battle/Item_Ground_Ctr.h"
 #include "platform/Camera.h"
 #include "scenes/MainScene.h"
+#include "scenes/SceneUi.h"
 
 namespace {
 
-// Portrait 720 x 1280: 16 units high and 9 wide, so the 15 tiles reach past
-// both edges of the view.
-constexpr float kViewHalfHeight = 8.f;
-constexpr float kViewAspect = 720.f / 1280.f;
+using scene_ui::kViewAspect;
+using scene_ui::kViewHalfHeight;
 
 void BuildCamera(eng::World& world) {
   eng::GameObject& cameraObject = world.CreateObject("Main Camera");

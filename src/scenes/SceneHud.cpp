@@ -18,7 +18,7 @@ using SpriteList = std::vector<std::shared_ptr<const eng::Sprite>>;
 // "先机值Panel" with "Player先机值" on the left and "Enemy先机值" on the right.
 void BuildInitiative(eng::World& world, eng::GameObject& hud) {
   eng::GameObject& row = world.CreateObject("先机值Panel", &hud);
-  AddRect(row, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 640.f}, {0.f, 40.f});
+  AddRect(row, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 1545.f}, {0.f, 60.f});
   eng::GameObject& player = world.CreateObject("Player先机值", &row);
   AddRect(player, {0.f, 0.f}, {0.5f, 1.f}, {0.5f, 0.5f}, {}, {});
   player.AddComponent<eng::Text>().text = "1000";
@@ -31,7 +31,7 @@ void BuildInitiative(eng::World& world, eng::GameObject& hud) {
 void BuildHealthBar(eng::World& world, eng::GameObject& hud, const char* name, float left,
                     eng::Color color) {
   eng::GameObject& frame = world.CreateObject(name, &hud);
-  AddRect(frame, {left, 0.f}, {left + 0.5f, 0.f}, {0.5f, 0.f}, {0.f, 600.f}, {-60.f, 24.f});
+  AddRect(frame, {left, 0.f}, {left + 0.5f, 0.f}, {0.5f, 0.f}, {0.f, 1500.f}, {-90.f, 36.f});
   AddPicture(frame, {0.15f, 0.15f, 0.15f, 0.9f});
   eng::GameObject& bar = world.CreateObject("Bar", &frame);
   bar.AddComponent<eng::RectTransform>().Stretch();
@@ -41,7 +41,7 @@ void BuildHealthBar(eng::World& world, eng::GameObject& hud, const char* name, f
 // One digit of a popup: an image that the HUD gives a digit sprite.
 eng::GameObject& BuildDigitTemplate(eng::World& world, const char* name) {
   eng::GameObject& digit = world.CreateTemplate(name);
-  digit.AddComponent<eng::RectTransform>().sizeDelta = {32.f, 48.f};
+  digit.AddComponent<eng::RectTransform>().sizeDelta = {48.f, 72.f};
   AddPicture(digit, {1.f, 1.f, 1.f, 1.f});
   return digit;
 }

@@ -10,14 +10,14 @@ using scene_ui::AddLabel;
 using scene_ui::AddPicture;
 using scene_ui::AddRect;
 
-constexpr float kLineHeight = 32.f;
+constexpr float kLineHeight = 48.f;
 
 // One log line: the text widget sits on the line's root object.
 eng::GameObject& BuildLineTemplate(eng::World& world) {
   eng::GameObject& line = world.CreateTemplate("Item首页信息显示");
   AddRect(line, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {}, {0.f, kLineHeight});
   auto& text = line.AddComponent<eng::Text>();
-  text.fontSize = 24;
+  text.fontSize = 36;
   text.align = eng::Text::Align::Left;
   return line;
 }
@@ -25,9 +25,9 @@ eng::GameObject& BuildLineTemplate(eng::World& world) {
 // Lines stack from the top, above the clear button.
 eng::GameObject& BuildLayout(eng::World& world, eng::GameObject& panel) {
   eng::GameObject& layout = world.CreateObject("Layout", &panel);
-  AddRect(layout, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 25.f}, {-20.f, -70.f});
+  AddRect(layout, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 38.f}, {-30.f, -105.f});
   auto& stack = layout.AddComponent<eng::VerticalLayout>();
-  stack.spacing = 4.f;
+  stack.spacing = 6.f;
   stack.childHeight = kLineHeight;
   stack.followEnd = true;  // the newest lines stay in view inside the panel
   return layout;
@@ -35,9 +35,9 @@ eng::GameObject& BuildLayout(eng::World& world, eng::GameObject& panel) {
 
 eng::Button& BuildClearButton(eng::World& world, eng::GameObject& panel) {
   eng::GameObject& button = world.CreateObject("清空", &panel);
-  AddRect(button, {1.f, 0.f}, {1.f, 0.f}, {1.f, 0.f}, {-10.f, 10.f}, {100.f, 44.f});
+  AddRect(button, {1.f, 0.f}, {1.f, 0.f}, {1.f, 0.f}, {-15.f, 15.f}, {150.f, 66.f});
   button.AddComponent<eng::Image>().color = {0.45f, 0.3f, 0.2f, 1.f};
-  AddLabel(world, button, "Text", "清空", 24);
+  AddLabel(world, button, "Text", "清空", 36);
   return button.AddComponent<eng::Button>();
 }
 
@@ -47,7 +47,9 @@ void BuildLogSection(eng::World& world, MainSceneContext& ctx) {
   eng::GameObject* home = ctx.homePanel ? ctx.homePanel : ctx.canvas;
   if (home == nullptr) return;
   eng::GameObject& panel = world.CreateObject("信息显示Panel", home);
-  AddRect(panel, {0.05f, 0.62f}, {0.95f, 0.9f}, {0.5f, 0.5f}, {}, {});
+  // Below the fighters' feet, so the damage digits rising over their heads
+  // never cross a line of text.
+  AddRect(panel, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 10.f}, {-60.f, 380.f});
   AddPicture(panel, {0.f, 0.f, 0.f, 0.35f});
 
   auto& log = panel.AddComponent<信息显示Panel>();

@@ -7,6 +7,16 @@
 
 namespace scene_ui {
 
+// The screen's bands on the 1080 x 1920 reference canvas, from the top: the
+// top bar with the counters, the middle area "Canvas/中部显示Panel" where the
+// screens (bag, character, training, arts, moves, exchange, dungeon, boss)
+// go, and the bottom band of the tab bar "Canvas/底部控制Panel" (nine tabs).
+inline constexpr float kTopBarHeight = 120.f;
+inline constexpr float kTabBarHeight = 200.f;
+inline constexpr int kTabCount = 9;
+inline constexpr eng::Rect kMiddlePanelRect{0.f, kTabBarHeight, eng::kReferenceWidth,
+                                            eng::kReferenceHeight - kTopBarHeight - kTabBarHeight};
+
 inline eng::RectTransform& AddRect(eng::GameObject& o, eng::Vec2 anchorMin, eng::Vec2 anchorMax,
                                    eng::Vec2 pivot, eng::Vec2 position, eng::Vec2 size) {
   auto& rect = o.AddComponent<eng::RectTransform>();
@@ -16,6 +26,24 @@ inline eng::RectTransform& AddRect(eng::GameObject& o, eng::Vec2 anchorMin, eng:
   rect.anchoredPosition = position;
   rect.sizeDelta = size;
   return rect;
+}
+
+// The main camera's view: 16 world units high and 9 wide (the reference
+// screen's aspect), so the 15 ground tiles reach past both edges.
+inline constexpr float kViewHalfHeight = 8.f;
+inline constexpr float kViewAspect = eng::kReferenceWidth / eng::kReferenceHeight;
+
+// Places a child of the screen canvas on kMiddlePanelRect, stretching with
+// the canvas (the bands keep their heights).
+inline eng::RectTransform& AddMiddlePanelRect(eng::GameObject& o) {
+  return AddRect(o, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f},
+                 {0.f, (kTabBarHeight - kTopBarHeight) / 2.f},
+                 {0.f, -(kTopBarHeight + kTabBarHeight)});
+}
+
+// Places a child of the screen canvas on the bottom band of the tab bar.
+inline eng::RectTransform& AddTabBarRect(eng::GameObject& o) {
+  return AddRect(o, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {}, {0.f, kTabBarHeight});
 }
 
 // An image that only shows: it takes no pointer, so it never covers a button.

@@ -121,12 +121,9 @@ TEST(WindowLetterbox, FitsThePortraitCanvasAndMapsPointsBothWays) {
     float outW, outH, scale, offX, offY;
   };
   const Case cases[] = {
-      {720, 1280, 1.f, 0, 0},
-      {360, 640, 0.5f, 0, 0},
-      {1440, 1280, 1.f, 360, 0},
-      {720, 1920, 1.f, 0, 320},
-      {1080, 1080, 0.84375f, 236.25f, 0},
-      {0, 0, 0.f, 0, 0},
+      {1080, 1920, 1.f, 0, 0},           {540, 960, 0.5f, 0, 0},
+      {2160, 1920, 1.f, 540, 0},         {1080, 2880, 1.f, 0, 480},
+      {1080, 1080, 0.5625f, 236.25f, 0}, {0, 0, 0.f, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.outW) + "x" + std::to_string(c.outH));
@@ -135,18 +132,18 @@ TEST(WindowLetterbox, FitsThePortraitCanvasAndMapsPointsBothWays) {
     EXPECT_FLOAT_EQ(lb.offsetX, c.offX);
     EXPECT_FLOAT_EQ(lb.offsetY, c.offY);
     if (lb.scale == 0.f) continue;
-    // Top-left of the output is the canvas' top-left (y up: y = 1280).
+    // Top-left of the output is the canvas' top-left (y up: y = 1920).
     const eng::Vec2 tl = lb.ToCanvas({c.offX, c.offY});
     EXPECT_NEAR(tl.x, 0.f, 1e-3);
-    EXPECT_NEAR(tl.y, 1280.f, 1e-3);
+    EXPECT_NEAR(tl.y, 1920.f, 1e-3);
     const eng::Vec2 p{123.f, 456.f};
     const eng::Vec2 back = lb.ToCanvas(lb.ToOutput(p));
     EXPECT_NEAR(back.x, p.x, 1e-3);
     EXPECT_NEAR(back.y, p.y, 1e-3);
   }
-  const eng::Rect r = Letterbox::Fit(1440, 1280).ToOutput(eng::Rect{0, 0, 100, 50});
-  EXPECT_FLOAT_EQ(r.x, 360.f);
-  EXPECT_FLOAT_EQ(r.y, 1230.f);
+  const eng::Rect r = Letterbox::Fit(2160, 1920).ToOutput(eng::Rect{0, 0, 100, 50});
+  EXPECT_FLOAT_EQ(r.x, 540.f);
+  EXPECT_FLOAT_EQ(r.y, 1870.f);
   EXPECT_FLOAT_EQ(r.w, 100.f);
   EXPECT_FLOAT_EQ(r.h, 50.f);
 }
@@ -202,7 +199,7 @@ struct DrawWorld {
     eng::GameObject& cam = world.CreateObject("Main Camera");
     cam.localPosition = {0.f, 1.f, -10.f};
     auto& camera = cam.AddComponent<eng::Camera>();
-    camera.aspect = 720.f / 1280.f;
+    camera.aspect = eng::kReferenceWidth / eng::kReferenceHeight;
     camera.isMain = true;
 
     eng::GameObject& ground = world.CreateObject("Ground");
@@ -219,7 +216,7 @@ struct DrawWorld {
       rt.sizeDelta = size;
       return o;
     };
-    // Red square centred at canvas (160, 940): output pixel (160, 340).
+    // Red square centred at canvas (340, 1260): output pixel (340, 660).
     widget("Red", {-200.f, 300.f}, {100.f, 100.f}).AddComponent<eng::Image>().color = {1, 0, 0, 1};
     // A two-pixel sprite (green | blue) stretched over 100 x 50 at the centre top.
     auto sprite = std::make_shared<eng::Sprite>();
@@ -228,7 +225,7 @@ struct DrawWorld {
     sprite->height = 1;
     sprite->rgba = {0, 255, 0, 255, 0, 0, 255, 255};
     widget("Icon", {0.f, 500.f}, {100.f, 50.f}).AddComponent<eng::Image>().sprite = sprite;
-    // Half-filled yellow bar at canvas y 1100, x 460..660.
+    // Half-filled yellow bar at canvas y 1420, x 640..840.
     fillImage = &widget("Bar", {200.f, 460.f}, {200.f, 40.f}).AddComponent<eng::Image>();
     fillImage->color = {1, 1, 0, 1};
     fillImage->filled = true;
@@ -242,25 +239,25 @@ struct DrawWorld {
 
 TEST(WindowOffscreen, DrawsWidgetsAndTheFieldIntoPixels) {
   std::string error;
-  auto renderer = app::window::OffscreenRenderer::Create(720, 1280, &error);
+  auto renderer = app::window::OffscreenRenderer::Create(1080, 1920, &error);
   ASSERT_NE(renderer, nullptr) << error;
   DrawWorld w;
   for (int i = 0; i < 3; ++i) w.world.Tick(1.f / 60.f);
   renderer->Render(w.world);
   const Image img{renderer->width(), renderer->height(), renderer->Pixels()};
   using Px = std::array<uint8_t, 4>;
-  EXPECT_EQ(img.At(160, 340), (Px{255, 0, 0, 255}));
-  EXPECT_EQ(img.At(335, 140), (Px{0, 255, 0, 255}));
-  EXPECT_EQ(img.At(385, 140), (Px{0, 0, 255, 255}));
-  EXPECT_EQ(img.At(500, 180), (Px{255, 255, 0, 255}));  // filled half
-  EXPECT_NE(img.At(620, 180), (Px{255, 255, 0, 255}));  // empty half
-  EXPECT_GT(img.DistinctColours(160, 1100, 560, 1180), 2u) << "the text left no mark";
+  EXPECT_EQ(img.At(340, 660), (Px{255, 0, 0, 255}));
+  EXPECT_EQ(img.At(515, 460), (Px{0, 255, 0, 255}));
+  EXPECT_EQ(img.At(565, 460), (Px{0, 0, 255, 255}));
+  EXPECT_EQ(img.At(680, 500), (Px{255, 255, 0, 255}));  // filled half
+  EXPECT_NE(img.At(800, 500), (Px{255, 255, 0, 255}));  // empty half
+  EXPECT_GT(img.DistinctColours(340, 1420, 740, 1500), 2u) << "the text left no mark";
   // The field: the tile and the actor around the camera's view centre.
-  EXPECT_GT(img.DistinctColours(300, 500, 420, 800), 3u) << "no actor or ground drawn";
-  // Under the tile (it ends at output y 896) lies soil down to the bottom, not sky.
-  const Px sky = img.At(360, 20);
-  for (const int y : {920, 1100, 1279})
-    EXPECT_NE(img.At(360, y), sky) << "sky under the ground at y " << y;
+  EXPECT_GT(img.DistinctColours(450, 750, 630, 1200), 3u) << "no actor or ground drawn";
+  // Under the tile (it ends at output y 1344) lies soil down to the bottom, not sky.
+  const Px sky = img.At(540, 30);
+  for (const int y : {1380, 1650, 1919})
+    EXPECT_NE(img.At(540, y), sky) << "sky under the ground at y " << y;
 }
 
 TEST(WindowOffscreen, ScreenshotOfTheGameIsAPictureAndTheRunQuits) {
@@ -272,9 +269,9 @@ TEST(WindowOffscreen, ScreenshotOfTheGameIsAPictureAndTheRunQuits) {
                                 runner_test::NoDisplay());
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const Image img = DecodeStoredPng(runner_test::ReadAll(file));
-  ASSERT_EQ(img.w, 720);
-  ASSERT_EQ(img.h, 1280);
-  EXPECT_GT(img.DistinctColours(0, 0, 720, 1280), 20u);
+  ASSERT_EQ(img.w, 1080);
+  ASSERT_EQ(img.h, 1920);
+  EXPECT_GT(img.DistinctColours(0, 0, 1080, 1920), 20u);
   // The quit steps ran: the game left its save in the data folder.
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "save.json"));
 }

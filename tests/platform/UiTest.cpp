@@ -152,9 +152,9 @@ TEST(UiLayout, VerticalLayoutStacksActiveChildrenFromTheTop) {
   const auto r0 = eng::UiSystem::ScreenRect(*lines[0]);
   const auto r2 = eng::UiSystem::ScreenRect(*lines[2]);
   ASSERT_TRUE(r0 && r2);
-  EXPECT_FLOAT_EQ(r0->y, 1280.f - 40.f);
-  EXPECT_FLOAT_EQ(r2->y, 1280.f - 90.f);
-  EXPECT_FLOAT_EQ(r2->w, 720.f);
+  EXPECT_FLOAT_EQ(r0->y, eng::kReferenceHeight - 40.f);
+  EXPECT_FLOAT_EQ(r2->y, eng::kReferenceHeight - 90.f);
+  EXPECT_FLOAT_EQ(r2->w, eng::kReferenceWidth);
 }
 
 TEST(UiLayout, AFollowingStackThatOverflowsKeepsItsLastChildAtTheBottom) {
@@ -163,7 +163,7 @@ TEST(UiLayout, AFollowingStackThatOverflowsKeepsItsLastChildAtTheBottom) {
   canvas.AddComponent<eng::Canvas>();
   GameObject& log = w.CreateObject("log", &canvas);
   auto& rt = log.AddComponent<eng::RectTransform>();
-  rt.sizeDelta = {200.f, 100.f};  // centred: y from 590 to 690
+  rt.sizeDelta = {200.f, 100.f};  // centred: y from 910 to 1010
   auto& lay = log.AddComponent<eng::VerticalLayout>();
   lay.spacing = 10.f;
   lay.followEnd = true;
@@ -173,16 +173,16 @@ TEST(UiLayout, AFollowingStackThatOverflowsKeepsItsLastChildAtTheBottom) {
     l.AddComponent<eng::RectTransform>().sizeDelta = {0.f, 40.f};
     lines.push_back(&l);
   }
-  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[0])->y, 650.f);  // fits: from the top
-  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[1])->y, 600.f);
+  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[0])->y, 970.f);  // fits: from the top
+  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[1])->y, 920.f);
   for (int i = 0; i < 3; ++i) {
     GameObject& l = w.CreateObject("line", &log);
     l.AddComponent<eng::RectTransform>().sizeDelta = {0.f, 40.f};
     lines.push_back(&l);
   }
-  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[4])->y, 590.f);  // 240 tall: scrolled by 140
-  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[3])->y, 640.f);
-  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[0])->y, 790.f);
+  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[4])->y, 910.f);  // 240 tall: scrolled by 140
+  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[3])->y, 960.f);
+  EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[0])->y, 1110.f);
 }
 
 TEST(UiLayout, GridPlacesActiveChildrenRowByRowFromTheTopLeft) {

@@ -12,6 +12,7 @@
 #include "data/DataManager.h"
 #include "platform/Ui.h"
 #include "scenes/MainScene.h"
+#include "scenes/SceneUi.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ TEST_F(MainSceneTest, TopBarCountersSitAtTheTopAndShowTheAccountsAfterTheFirstFr
   ASSERT_NE(canvas, nullptr);
   const auto* screen = canvas->GetComponent<eng::Canvas>();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->width, 720.f);
-  EXPECT_EQ(screen->height, 1280.f);
+  EXPECT_EQ(screen->width, 1080.f);
+  EXPECT_EQ(screen->height, 1920.f);
   EXPECT_NE(canvas->GetComponent<eng::RectTransform>(), nullptr);
 
   const eng::GameObject* money = world().FindPath("Canvas/顶部控制Panel/银两/Text");
@@ -67,9 +68,9 @@ TEST_F(MainSceneTest, TopBarCountersSitAtTheTopAndShowTheAccountsAfterTheFirstFr
   ASSERT_TRUE(moneyRect && gemRect);
   EXPECT_LT(moneyRect->x + moneyRect->w, gemRect->x + 1.f);  // side by side, silver first
   EXPECT_GE(moneyRect->x, 0.f);
-  EXPECT_LE(gemRect->x + gemRect->w, 720.f);
-  EXPECT_LE(moneyRect->y + moneyRect->h, 1280.f);
-  EXPECT_GT(moneyRect->y, 1280.f - 100.f);
+  EXPECT_LE(gemRect->x + gemRect->w, 1080.f);
+  EXPECT_LE(moneyRect->y + moneyRect->h, 1920.f);
+  EXPECT_GE(moneyRect->y, 1920.f - scene_ui::kTopBarHeight);
 
   DataManager::Instance->listPlayer[0]->gem = 9;
   world().Tick(1.f / 60.f);
@@ -101,16 +102,29 @@ namespace {
 // The paths the README lists as the scene's main objects, after the first frame.
 TEST_F(MainSceneTest, EveryListedMainPathExists) {
   world().Tick(1.f / 60.f);
-  for (const char* path :
-       {"DataManager", "GameManager", "AudioManager/UI", "AudioManager/Weapon",
-        "AudioManager/史诗音效", "Canvas/顶部控制Panel/银两/Text", "Canvas/顶部控制Panel/宝石/Text",
-        "Canvas/首页Panel/当前副本", "Canvas/首页Panel/音量设置/Slider",
-        "Canvas/首页Panel/信息显示Panel/Layout", "Canvas/首页Panel/信息显示Panel/清空",
-        "Canvas/战斗显示Panel/先机值Panel/Player先机值",
-        "Canvas/战斗显示Panel/先机值Panel/Enemy先机值", "Canvas/战斗显示Panel/PlayerHealth/Bar",
-        "Canvas/战斗显示Panel/EnemyHealth/Bar", "Main Camera", "Ground/-6", "Ground/8",
-        "Player/CanvasDamage", "Player/格挡特效", "Player/喷血特效", "Player/StarAttack01",
-        "Player/StarAttack04"})
+  for (const char* path : {"DataManager",
+                           "GameManager",
+                           "AudioManager/UI",
+                           "AudioManager/Weapon",
+                           "AudioManager/史诗音效",
+                           "Canvas/顶部控制Panel/银两/Text",
+                           "Canvas/顶部控制Panel/宝石/Text",
+                           "Canvas/首页Panel/当前副本",
+                           "Canvas/首页Panel/音量设置/Slider",
+                           "Canvas/首页Panel/信息显示Panel/Layout",
+                           "Canvas/首页Panel/信息显示Panel/清空",
+                           "Canvas/战斗显示Panel/先机值Panel/Player先机值",
+                           "Canvas/战斗显示Panel/先机值Panel/Enemy先机值",
+                           "Canvas/战斗显示Panel/PlayerHealth/Bar",
+                           "Canvas/战斗显示Panel/EnemyHealth/Bar",
+                           "Main Camera",
+                           "Ground/-6",
+                           "Ground/8",
+                           "Player/CanvasDamage",
+                           "Player/格挡特效",
+                           "Player/喷血特效",
+                           "Player/StarAttack01",
+                           "Player/StarAttack04"})
     EXPECT_NE(world().FindPath(path), nullptr) << path;
   ASSERT_TRUE(GameManager::Instance->enemyGo);
   const std::string enemy = GameManager::Instance->enemyGo->name;
@@ -119,10 +133,42 @@ TEST_F(MainSceneTest, EveryListedMainPathExists) {
     EXPECT_NE(world().FindPath(enemy + "/" + child), nullptr) << child;
 
   // The listed controls take a script click at their centre.
-  for (const char* path : {"Canvas/首页Panel/信息显示Panel/清空", "Canvas/首页Panel/音量设置/Slider"}) {
+  for (const char* path :
+       {"Canvas/首页Panel/信息显示Panel/清空", "Canvas/首页Panel/音量设置/Slider"}) {
     std::string error;
     EXPECT_TRUE(app::QueueClick(world(), path, &error)) << path << ": " << error;
     world().Tick(1.f / 60.f);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The home screen keeps to the middle area: nothing of it reaches into the top
+// bar or the tab band, and the battle HUD stays out of the tab band too.
+TEST_F(MainSceneTest, HomeScreenAndHudStayBetweenTheTopBarAndTheTabBand) {
+  world().Tick(1.f / 60.f);
+  const eng::Rect mid = scene_ui::kMiddlePanelRect;
+  const auto home = eng::UiSystem::ScreenRect(*world().FindPath("Canvas/首页Panel"));
+  ASSERT_TRUE(home);
+  EXPECT_FLOAT_EQ(home->x, mid.x);
+  EXPECT_FLOAT_EQ(home->y, mid.y);
+  EXPECT_FLOAT_EQ(home->w, mid.w);
+  EXPECT_FLOAT_EQ(home->h, mid.h);
+  for (const char* root : {"Canvas/首页Panel", "Canvas/战斗显示Panel"}) {
+    std::vector<eng::RectTransform*> rects;
+    world().FindPath(root)->GetComponentsInChildren(rects);
+    for (const eng::RectTransform* rt : rects) {
+      const eng::GameObject& o = rt->gameObject();
+      if (&o == world().FindPath("Canvas/战斗显示Panel")) continue;  // a full-screen holder
+      const auto r = eng::UiSystem::ScreenRect(o);
+      ASSERT_TRUE(r) << o.name;
+      EXPECT_GE(r->y, mid.y - 0.5f) << o.name;
+      EXPECT_LE(r->y + r->h, mid.y + mid.h + 0.5f) << o.name;
+      EXPECT_GE(r->x, -0.5f) << o.name;
+      EXPECT_LE(r->x + r->w, mid.x + mid.w + 0.5f) << o.name;
+    }
   }
 }
 

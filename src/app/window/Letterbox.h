@@ -9,8 +9,8 @@
 
 namespace app::window {
 
-inline constexpr float kCanvasWidth = 720.f;
-inline constexpr float kCanvasHeight = 1280.f;
+inline constexpr float kCanvasWidth = eng::kReferenceWidth;
+inline constexpr float kCanvasHeight = eng::kReferenceHeight;
 
 struct Letterbox {
   float scale = 1.f;  // output pixels per canvas pixel
