@@ -15,6 +15,7 @@ PACKAGES=(
   libsdl2-dev
   libsdl2-ttf-dev
   libcurl4-openssl-dev
+  libssl-dev
   fonts-wqy-microhei
   xvfb
   xauth
