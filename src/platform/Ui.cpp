@@ -140,12 +140,19 @@ Rect UiSystem::ChildRect(const GameObject& o, const Rect& pr) {
   });
   if (found) return *found;
   // Inactive or removed: outside any layout, at its own rect transform.
-  return rt ? rt->Resolve(pr) : pr;
+  return Offset(o, rt ? rt->Resolve(pr) : pr);
+}
+
+Rect UiSystem::Offset(const GameObject& o, Rect r) {
+  r.x += o.localPosition.x;
+  r.y += o.localPosition.y;
+  return r;
 }
 
 void UiSystem::ForEachChildRect(const GameObject& parent, const Rect& pr,
-                                const std::function<void(const GameObject&, const Rect&)>& fn) {
+                                const std::function<void(const GameObject&, const Rect&)>& place) {
   const auto shown = [](const GameObject& c) { return c.alive() && c.activeSelf(); };
+  const auto fn = [&](const GameObject& c, const Rect& r) { place(c, Offset(c, r)); };
   if (const VerticalLayout* lay = parent.GetComponent<VerticalLayout>()) {
     const auto height = [&](const GameObject& c) {
       const RectTransform* crt = c.GetComponent<RectTransform>();

@@ -194,11 +194,14 @@ class UiSystem {
   // Rectangle in canvas pixels of an object under a screen canvas.
   static std::optional<Rect> ScreenRect(const GameObject& o);
   // Rectangle of child `o` inside its parent's rectangle: the parent's layout
-  // places it when the parent has one, else its own rect transform.
+  // places it when the parent has one, else its own rect transform; then the
+  // transform's local position (x, y in canvas pixels) moves it, and its
+  // children with it.
   static Rect ChildRect(const GameObject& o, const Rect& parent);
   // Calls fn(child, rect) for each alive, active child of `parent`, in child
-  // order, with its rectangle inside the parent's rectangle `pr`. One pass over
-  // the children, so walking a long layout stays linear.
+  // order, with its rectangle inside the parent's rectangle `pr` (as
+  // ChildRect gives it). One pass over the children, so walking a long layout
+  // stays linear.
   static void ForEachChildRect(const GameObject& parent, const Rect& pr,
                                const std::function<void(const GameObject&, const Rect&)>& fn);
   // The clickable widget (button, toggle, slider) under p, topmost first.
@@ -207,6 +210,8 @@ class UiSystem {
   static const GameObject* ScreenCanvasRoot(const GameObject& o);
 
  private:
+  // `r` moved by o's local position.
+  static Rect Offset(const GameObject& o, Rect r);
   Ref<GameObject> pressed_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "battle/GameManager.h"
 #include "battle/信息显示Panel.h"
+#include "platform/Ui.h"
+#include "scenes/SceneUi.h"
 
 namespace {
 
@@ -19,6 +21,15 @@ void WireSections(const MainSceneContext& ctx) {
 
 }  // namespace
 
+eng::GameObject& MiddlePanel(eng::World& world, MainSceneContext& ctx) {
+  if (ctx.middlePanel != nullptr) return *ctx.middlePanel;
+  eng::GameObject& middle = world.CreateObject("中部显示Panel", ctx.canvas);
+  // No picture of its own: where no screen shows, the home screen takes the clicks.
+  scene_ui::AddMiddlePanelRect(middle);
+  ctx.middlePanel = &middle;
+  return middle;
+}
+
 void BuildMainScene(eng::World& world) {
   MainSceneContext ctx;
   BuildCoreSection(world, ctx);
@@ -27,5 +38,6 @@ void BuildMainScene(eng::World& world) {
   BuildHudSection(world, ctx);
   BuildGroundSection(world, ctx);
   BuildBattleSection(world, ctx);
+  BuildProgressionSection(world, ctx);
   WireSections(ctx);
 }

@@ -9,10 +9,18 @@
 struct MainSceneContext {
   eng::GameObject* dataManager = nullptr;
   eng::GameObject* gameManager = nullptr;
-  eng::GameObject* canvas = nullptr;    // "Canvas", the screen canvas
-  eng::GameObject* homePanel = nullptr;  // the home screen under "Canvas"
-  eng::GameObject* log = nullptr;        // the object carrying 信息显示Panel
+  eng::GameObject* canvas = nullptr;         // "Canvas", the screen canvas
+  eng::GameObject* homePanel = nullptr;      // the home screen under "Canvas"
+  eng::GameObject* log = nullptr;            // the object carrying 信息显示Panel
   eng::GameObject* homeModeLabel = nullptr;  // the text "当前副本:…"
+  eng::GameObject* middlePanel = nullptr;    // "Canvas/中部显示Panel", made by MiddlePanel()
+  // The progression screens under the middle panel and the upgrade popup.
+  eng::GameObject* characterPanel = nullptr;  // 角色Panel
+  eng::GameObject* trainingPanel = nullptr;   // 修炼Panel
+  eng::GameObject* artsPanel = nullptr;       // 心法Panel
+  eng::GameObject* movesPanel = nullptr;      // 招式Panel
+  eng::GameObject* exchangePanel = nullptr;   // 兑换Panel and ShopPanel
+  eng::GameObject* upgradePopup = nullptr;    // "Canvas/升级提示"
   std::vector<eng::GameObject*> enemyTemplates;
 };
 
@@ -21,6 +29,10 @@ inline constexpr int kMainSceneIndex = 1;
 
 void BuildMainScene(eng::World& world);
 
+// "Canvas/中部显示Panel", the area between the top bar and the tab band where
+// the screens go: made on the first call (ctx.canvas must be set), then reused.
+eng::GameObject& MiddlePanel(eng::World& world, MainSceneContext& ctx);
+
 // Sections, in build order.
 void BuildCoreSection(eng::World& world, MainSceneContext& ctx);    // data, rules, canvas, top bar
 void BuildAudioSection(eng::World& world, MainSceneContext& ctx);   // sound service, volume slider
@@ -28,3 +40,5 @@ void BuildLogSection(eng::World& world, MainSceneContext& ctx);     // home scre
 void BuildHudSection(eng::World& world, MainSceneContext& ctx);     // battle HUD
 void BuildGroundSection(eng::World& world, MainSceneContext& ctx);  // ground tiles and camera
 void BuildBattleSection(eng::World& world, MainSceneContext& ctx);  // player and enemy templates
+// Character, training, inner-art, sword-move and exchange screens; the upgrade popup.
+void BuildProgressionSection(eng::World& world, MainSceneContext& ctx);

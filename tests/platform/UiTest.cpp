@@ -248,3 +248,35 @@ TEST(UiLayout, HorizontalLayoutCentresItsRowInChildOrder) {
   EXPECT_FLOAT_EQ(r2.x, 18.f);
   EXPECT_FLOAT_EQ(r2.y, -24.f);
 }
+
+// A widget's local position (canvas pixels) moves it and its children from
+// where its rect transform places it, inside a layout too, for the rectangle
+// and the hit test alike.
+TEST(UiLayout, LocalPositionMovesAWidgetWithItsChildrenForDrawingAndClicks) {
+  World w;
+  GameObject& canvas = w.CreateObject("Canvas");
+  canvas.AddComponent<eng::Canvas>();
+  GameObject& panel = Widget(w, canvas, "panel", {100.f, 100.f});
+  GameObject& button = Widget(w, panel, "button", {10.f, 10.f});
+  int clicks = 0;
+  button.AddComponent<eng::Button>().AddListener([&] { ++clicks; });
+
+  panel.Translate({0.f, 200.f, 0.f});
+  const auto moved = eng::UiSystem::ScreenRect(button);
+  ASSERT_TRUE(moved);
+  EXPECT_FLOAT_EQ(moved->x, 110.f);
+  EXPECT_FLOAT_EQ(moved->y, 310.f);
+  Click(w, {120.f, 120.f});  // where it stood before the move
+  EXPECT_EQ(clicks, 0);
+  Click(w, {120.f, 320.f});
+  EXPECT_EQ(clicks, 1);
+
+  // Inside a layout the offset applies on top of the layout's place.
+  auto& stack = panel.AddComponent<eng::VerticalLayout>();
+  stack.spacing = 0.f;
+  button.localPosition = {5.f, -5.f, 0.f};
+  const auto inLayout = eng::UiSystem::ScreenRect(button);
+  ASSERT_TRUE(inLayout);
+  EXPECT_FLOAT_EQ(inLayout->x, 105.f);
+  EXPECT_FLOAT_EQ(inLayout->y, 100.f + 200.f + 50.f - 50.f - 5.f);
+}

@@ -377,31 +377,25 @@ void SceneRenderer::DrawWorldCanvas(const eng::GameObject& canvasObject, const P
   const auto* rt = canvasObject.GetComponent<eng::RectTransform>();
   const float w = rt ? rt->sizeDelta.x : c->width, h = rt ? rt->sizeDelta.y : c->height;
   const eng::Rect rect{-w / 2, -h / 2, w, h};
-  for (const auto& ch : canvasObject.children())
-    DrawWorldCanvasNode(*ch, rect, eng::Vec2{}, canvasObject, pr);
+  for (const auto& ch : canvasObject.children()) DrawWorldCanvasNode(*ch, rect, canvasObject, pr);
 }
 
 void SceneRenderer::DrawWorldCanvasNode(const eng::GameObject& o, const eng::Rect& parent,
-                                        eng::Vec2 shift, const eng::GameObject& canvasObject,
-                                        const Projection& pr) {
+                                        const eng::GameObject& canvasObject, const Projection& pr) {
   if (!o.alive() || !o.activeSelf()) return;
   const auto* canvas = canvasObject.GetComponent<eng::Canvas>();
   const float upp = canvas->unitsPerPixel;
-  // Positions under a world canvas are in canvas units: the rect transform
-  // places the widget, the transform's local position moves it (popups rise).
-  shift.x += o.localPosition.x;
-  shift.y += o.localPosition.y;
-  const eng::Rect local = eng::UiSystem::ChildRect(o, parent);  // the parent's layout places it
+  // Positions under a world canvas are in canvas units: the parent's layout or
+  // the rect transform places the widget, its local position moves it (popups rise).
+  const eng::Rect local = eng::UiSystem::ChildRect(o, parent);
   const eng::Vec3 origin = canvasObject.position();
   auto toOut = [&](float x, float y) {
-    return pr.ToOutput(origin + eng::Vec3{(x + shift.x) * upp, (y + shift.y) * upp, 0.f});
+    return pr.ToOutput(origin + eng::Vec3{x * upp, y * upp, 0.f});
   };
   const SDL_FPoint tl = toOut(local.x, local.y + local.h), br = toOut(local.x + local.w, local.y);
   if (Finite(tl) && Finite(br))
     DrawWidget(o, SDL_FRect{tl.x, tl.y, br.x - tl.x, br.y - tl.y}, upp * pr.ppu);
-  for (const auto& ch : o.children())
-    DrawWorldCanvasNode(*ch, eng::Rect{local.x, local.y, local.w, local.h}, shift, canvasObject,
-                        pr);
+  for (const auto& ch : o.children()) DrawWorldCanvasNode(*ch, local, canvasObject, pr);
 }
 
 // ---- Screen UI --------------------------------------------------------------

@@ -42,7 +42,7 @@ class SceneRenderer {
   // Draws o at its canvas rectangle r, then its children inside it.
   void DrawScreenUi(const eng::GameObject& o, const eng::Rect& r);
   void DrawWorldCanvas(const eng::GameObject& canvasObject, const Projection& pr);
-  void DrawWorldCanvasNode(const eng::GameObject& o, const eng::Rect& parent, eng::Vec2 shift,
+  void DrawWorldCanvasNode(const eng::GameObject& o, const eng::Rect& parent,
                            const eng::GameObject& canvasObject, const Projection& pr);
   // Draws the widget parts of one object into an output rectangle.
   void DrawWidget(const eng::GameObject& o, const SDL_FRect& r, float textScale);
