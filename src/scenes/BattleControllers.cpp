@@ -150,3 +150,31 @@ std::shared_ptr<const AnimatorController> MakeEnemyController() {
   AddAttackTransitions(*c, deaths);
   return c;
 }
+
+namespace {
+
+// The poses both controllers share: idle, the four attacks and the reactions.
+std::vector<std::pair<std::string, eng::Pose>> CommonPoses() {
+  std::vector<std::pair<std::string, eng::Pose>> poses = {{"Idle", eng::Pose::Idle},
+                                                          {"Defense", eng::Pose::Blocking},
+                                                          {"Dodge", eng::Pose::Dodging},
+                                                          {kHitTrigger, eng::Pose::Struck}};
+  for (int k = 1; k <= 4; ++k) poses.emplace_back(AttackName(k), eng::Pose::Attacking);
+  return poses;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, eng::Pose>> PlayerPoses() {
+  auto poses = CommonPoses();
+  poses.emplace_back("Run", eng::Pose::Running);
+  poses.emplace_back("Death", eng::Pose::Dying);
+  return poses;
+}
+
+std::vector<std::pair<std::string, eng::Pose>> EnemyPoses() {
+  auto poses = CommonPoses();
+  for (const char* death : {"Death01", "Death02", "Death03"})
+    poses.emplace_back(death, eng::Pose::Dying);
+  return poses;
+}

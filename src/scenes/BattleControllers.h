@@ -2,8 +2,12 @@
 // The two animator controllers of the battle, as assets: the player's and the
 // one every enemy template shares.
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Animator.h"
+#include "platform/Figure.h"
 
 // Attack clips: the slash shows early, the strike lands before the hand-over
 // at 0.65 and the trail closes before it too, so an attack cut short by the
@@ -17,3 +21,7 @@ inline constexpr const char* kHitTrigger = "Hit";
 
 std::shared_ptr<const eng::AnimatorController> MakePlayerController();
 std::shared_ptr<const eng::AnimatorController> MakeEnemyController();
+
+// The pose each state of the controllers shows on screen.
+std::vector<std::pair<std::string, eng::Pose>> PlayerPoses();
+std::vector<std::pair<std::string, eng::Pose>> EnemyPoses();

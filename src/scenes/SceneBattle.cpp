@@ -10,6 +10,8 @@
 #include "battle/ItemDamagePos.h"
 #include "battle/Player_Ctr.h"
 #include "platform/Animator.h"
+#include "platform/FieldArt.h"
+#include "platform/Figure.h"
 #include "platform/Ui.h"
 #include "scenes/BattleControllers.h"
 #include "scenes/MainScene.h"
@@ -51,6 +53,30 @@ eng::GameObject& Child(eng::World& world, eng::GameObject& parent, std::string n
   return o;
 }
 
+eng::GameObject& WithArt(eng::GameObject& o, eng::FieldArt::Kind kind, eng::Color color,
+                         float tiltDegrees = 0.f) {
+  auto& art = o.AddComponent<eng::FieldArt>();
+  art.kind = kind;
+  art.color = color;
+  art.tiltDegrees = tiltDegrees;
+  return o;
+}
+
+void AddFigure(eng::GameObject& actor, eng::Color robe, bool headBand, float facing,
+               std::vector<std::pair<std::string, eng::Pose>> poses) {
+  auto& figure = actor.AddComponent<eng::Figure>();
+  figure.robe = robe;
+  figure.headBand = headBand;
+  figure.facing = facing;
+  figure.poses = std::move(poses);
+}
+
+// The colour of each skill burst 特效1 … 特效4.
+constexpr std::array<eng::Color, 4> kBurstColors = {{{1.f, 0.47f, 0.16f, 0.86f},
+                                                     {0.98f, 0.94f, 0.47f, 0.86f},
+                                                     {0.63f, 1.f, 0.63f, 0.86f},
+                                                     {0.78f, 0.47f, 1.f, 0.86f}}};
+
 // The children both actors have: the world canvas their damage popups rise
 // from, the block and blood effects, and the four slash trails (hidden until
 // an attack clip shows one).
@@ -63,10 +89,18 @@ void AddActorParts(eng::World& world, eng::GameObject& actor,
   c.height = 150.f;
   c.unitsPerPixel = kWorldUnitsPerCanvasPixel;
   canvas.AddComponent<eng::RectTransform>().sizeDelta = {300.f, 150.f};
-  Hidden(Child(world, actor, "格挡特效"));
-  Hidden(Child(world, actor, "喷血特效"));
-  for (size_t k = 0; k < trails.size(); ++k)
-    *trails[k] = Hidden(Child(world, actor, "StarAttack0" + std::to_string(k + 1))).ref();
+  Hidden(WithArt(Child(world, actor, "格挡特效"), eng::FieldArt::Kind::Shield,
+                 {0.47f, 0.9f, 1.f, 0.86f}));
+  Hidden(WithArt(Child(world, actor, "喷血特效"), eng::FieldArt::Kind::Blood,
+                 {0.78f, 0.08f, 0.12f, 0.9f}));
+  // Each attack sweeps at its own angle; the fourth, the strongest, in gold.
+  for (size_t k = 0; k < trails.size(); ++k) {
+    eng::GameObject& trail = Child(world, actor, "StarAttack0" + std::to_string(k + 1));
+    const eng::Color color =
+        k == 3 ? eng::Color{1.f, 0.82f, 0.35f, 0.9f} : eng::Color{1.f, 1.f, 1.f, 0.86f};
+    WithArt(trail, eng::FieldArt::Kind::Slash, color, static_cast<float>(k) * 35.f - 50.f);
+    *trails[k] = Hidden(trail).ref();
+  }
 }
 
 // A damage popup: digits side by side under a rising ItemDamagePos.
@@ -88,6 +122,7 @@ void BuildPlayer(eng::World& world, const MainSceneContext& ctx) {
   eng::GameObject& player = world.CreateObject("Player");
   player.localRotation = kFacingRight;
   player.AddComponent<eng::Animator>().controller = MakePlayerController();
+  AddFigure(player, {0.2f, 0.38f, 0.75f, 1.f}, true, 1.f, PlayerPoses());
   auto& ctr = player.AddComponent<Player_Ctr>();
 
   AddActorParts(world, player,
@@ -108,6 +143,7 @@ void BuildPlayer(eng::World& world, const MainSceneContext& ctx) {
   for (size_t k = 0; k < skills.size(); ++k) {
     eng::GameObject& effect = world.CreateTemplate("特效" + std::to_string(k + 1));
     effect.localPosition = kChest;
+    WithArt(effect, eng::FieldArt::Kind::Burst, kBurstColors[k]);
     *skills[k] = effect.ref();
   }
   ctr.prefabItemPlayerDamagePos = DamagePopupTemplate(world, "ItemPlayerDamagePos").ref();
@@ -119,6 +155,7 @@ eng::GameObject& BuildEnemyTemplate(eng::World& world, const EnemyTemplateValues
   eng::GameObject& enemy = world.CreateTemplate(values.name);
   enemy.localRotation = kFacingLeft;
   enemy.AddComponent<eng::Animator>().controller = MakeEnemyController();
+  AddFigure(enemy, {0.63f, 0.17f, 0.23f, 1.f}, false, -1.f, EnemyPoses());
   auto& attribute = enemy.AddComponent<Enemy_Attribute>();
   attribute.At = values.At;
   attribute.Df = values.Df;

@@ -5,6 +5,7 @@
 #include "battle/Ground_Ctr.h"
 #include "battle/Item_Ground_Ctr.h"
 #include "platform/Camera.h"
+#include "platform/FieldArt.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneUi.h"
 
@@ -31,6 +32,9 @@ void BuildGroundSection(eng::World& world, MainSceneContext& /*ctx*/) {
   BuildCamera(world);
   eng::GameObject& tile = world.CreateTemplate("ItemGround");
   tile.AddComponent<Item_Ground_Ctr>();
+  auto& art = tile.AddComponent<eng::FieldArt>();
+  art.kind = eng::FieldArt::Kind::GroundTile;
+  art.color = {0.53f, 0.39f, 0.25f, 1.f};
   eng::GameObject& ground = world.CreateObject("Ground");
   ground.AddComponent<Ground_Ctr>().itemGround = tile.ref();
 }

@@ -16,6 +16,8 @@
 #include "app/window/WindowApp.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
+#include "platform/FieldArt.h"
+#include "platform/Figure.h"
 #include "platform/Sprite.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -168,25 +170,6 @@ TEST(WindowPng, WriteReportsAnUnwritablePath) {
   EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
 }
 
-TEST(WindowPoses, StateNamesPickThePose) {
-  using app::window::Pose;
-  using app::window::PoseOfState;
-  const std::pair<const char*, Pose> cases[] = {
-      {"", Pose::Idle},
-      {"Idle", Pose::Idle},
-      {"Run", Pose::Running},
-      {"Attack01", Pose::Attacking},
-      {"attack04", Pose::Attacking},
-      {"Hit", Pose::Struck},
-      {"Enemy_Hit01", Pose::Struck},
-      {"Defense", Pose::Blocking},
-      {"Dodge", Pose::Dodging},
-      {"Death", Pose::Dying},
-      {"Death02", Pose::Dying},
-  };
-  for (const auto& [name, pose] : cases) EXPECT_EQ(PoseOfState(name), pose) << name;
-}
-
 // A small world: a camera, an actor on one ground tile, and widgets.
 struct DrawWorld {
   eng::World world;
@@ -203,9 +186,12 @@ struct DrawWorld {
     camera.isMain = true;
 
     eng::GameObject& ground = world.CreateObject("Ground");
-    world.CreateObject("0", &ground).localPosition = {0.f, -0.5f, 0.f};
+    eng::GameObject& tile = world.CreateObject("0", &ground);
+    tile.localPosition = {0.f, -0.5f, 0.f};
+    tile.AddComponent<eng::FieldArt>().color = {0.53f, 0.39f, 0.25f, 1.f};
     eng::GameObject& actor = world.CreateObject("Player");
     actor.AddComponent<eng::Animator>();
+    actor.AddComponent<eng::Figure>().robe = {0.2f, 0.4f, 0.8f, 1.f};
 
     eng::GameObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<eng::Canvas>();

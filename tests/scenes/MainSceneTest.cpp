@@ -2,6 +2,7 @@
 // the home label and the wiring between sections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "battle/GameManager.h"
 #include "battle/信息显示Panel.h"
 #include "data/DataManager.h"
+#include "platform/Animator.h"
+#include "platform/FieldArt.h"
+#include "platform/Figure.h"
 #include "platform/Ui.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneUi.h"
@@ -170,6 +174,38 @@ TEST_F(MainSceneTest, HomeScreenAndHudStayBetweenTheTopBarAndTheTabBand) {
       EXPECT_LE(r->x + r->w, mid.x + mid.w + 0.5f) << o.name;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every fighter the scene has (the player and the enemy templates) is drawn as
+// a figure whose every animator state has its own listed pose.
+TEST_F(MainSceneTest, FightersAreFiguresWithAPoseForEveryState) {
+  world().Tick(1.f / 60.f);
+  std::vector<const eng::GameObject*> fighters = {world().Find("Player")};
+  for (const auto& enemy : GameManager::Instance->listEnemyPrefab) fighters.push_back(enemy.get());
+  for (const eng::GameObject* o : fighters) {
+    ASSERT_NE(o, nullptr);
+    const auto* figure = o->GetComponent<eng::Figure>();
+    const auto* animator = o->GetComponent<eng::Animator>();
+    ASSERT_NE(figure, nullptr) << o->name;
+    ASSERT_NE(animator, nullptr) << o->name;
+    for (const auto& state : animator->controller->states) {
+      const bool listed = std::any_of(figure->poses.begin(), figure->poses.end(),
+                                      [&](const auto& p) { return p.first == state.name; });
+      EXPECT_TRUE(listed) << o->name << " state " << state.name;
+    }
+    EXPECT_EQ(figure->PoseOf("Idle"), eng::Pose::Idle);
+    EXPECT_EQ(figure->PoseOf("Attack03"), eng::Pose::Attacking);
+    EXPECT_EQ(figure->PoseOf("Hit"), eng::Pose::Struck);
+    EXPECT_EQ(figure->PoseOf("no such state"), eng::Pose::Idle);
+  }
+  // The trails and effects are art the front end draws.
+  for (const char* path : {"Player/StarAttack01", "Player/StarAttack04", "Player/格挡特效",
+                           "Player/喷血特效", "Ground/0"})
+    EXPECT_NE(world().FindPath(path)->GetComponent<eng::FieldArt>(), nullptr) << path;
 }
 
 }  // namespace

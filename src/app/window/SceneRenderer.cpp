@@ -1,15 +1,13 @@
 #include "app/window/SceneRenderer.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <string>
 
-#include "battle/Enemy_Ctr.h"
-#include "battle/Player_Ctr.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
+#include "platform/FieldArt.h"
+#include "platform/Figure.h"
 #include "platform/Ui.h"
 
 namespace app::window {
@@ -37,30 +35,7 @@ SDL_FRect ToSdl(const eng::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 bool Finite(SDL_FPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-bool IsIntegerName(const std::string& s) {
-  int v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
-}
-
-// Effect kinds drawn around actors.
-enum EffectKind { kBlock = 1, kBlood = 2, kTrail = 10, kSkill = 20 };
-
 }  // namespace
-
-Pose PoseOfState(std::string_view stateName) {
-  std::string s(stateName);
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  auto has = [&s](const char* w) { return s.find(w) != std::string::npos; };
-  if (has("death") || has("die") || has("dead")) return Pose::Dying;
-  if (has("dodge")) return Pose::Dodging;
-  if (has("defense") || has("defence") || has("block")) return Pose::Blocking;
-  if (has("hit") || has("hurt") || has("struck")) return Pose::Struck;
-  if (has("attack")) return Pose::Attacking;
-  if (has("run")) return Pose::Running;
-  return Pose::Idle;
-}
 
 // World -> output mapping through the main camera.
 struct SceneRenderer::Projection {
@@ -132,67 +107,36 @@ void SceneRenderer::Draw(const eng::World& world, int outW, int outH) {
 // ---- The field ------------------------------------------------------------
 
 void SceneRenderer::DrawField(const eng::World& world, const Projection& pr) {
-  std::vector<const eng::GameObject*> tiles, actors;
+  std::vector<const eng::GameObject*> tiles, figures;
   struct Fx {
     const eng::GameObject* object;
-    const eng::GameObject* actor;
-    int kind;
+    const eng::GameObject* figure;  // the fighter it belongs to, or null
+    const eng::FieldArt* art;
   };
   std::vector<Fx> effects;
 
-  auto addEffect = [&](const eng::Ref<eng::GameObject>& ref, const eng::GameObject& actor,
-                       int kind) {
-    if (const eng::GameObject* e = ref.get(); e && e->activeInHierarchy())
-      effects.push_back({e, &actor, kind});
-  };
-  std::vector<std::string> skillNames;
-  for (const auto& root : world.roots()) {
-    if (const auto* p = root->GetComponent<Player_Ctr>()) {
-      for (const auto* t : {&p->prefab特效1, &p->prefab特效2, &p->prefab特效3, &p->prefab特效4})
-        skillNames.push_back(t->get() ? t->get()->name : std::string());
-    }
-  }
-
-  // Walks the world objects (not the screen UI), active ones only.
-  auto walk = [&](auto&& self, const eng::GameObject& o) -> void {
+  // Walks the world objects (not the screen UI), active ones only, with the
+  // nearest figure above each object.
+  auto walk = [&](auto&& self, const eng::GameObject& o, const eng::GameObject* figure) -> void {
     if (!o.alive() || !o.activeSelf()) return;
     if (const auto* c = o.GetComponent<eng::Canvas>(); c && c->worldSpace) {
       worldCanvases_.push_back(&o);
       return;
     }
-    const auto* player = o.GetComponent<Player_Ctr>();
-    const auto* enemy = o.GetComponent<Enemy_Ctr>();
-    if (player || enemy || o.GetComponent<eng::Animator>()) {
-      actors.push_back(&o);
-      const eng::Ref<eng::GameObject>* trails[4] = {};
-      if (player) {
-        addEffect(player->defenseEffect, o, kBlock);
-        addEffect(player->bloodEffect, o, kBlood);
-        trails[0] = &player->starAttack01, trails[1] = &player->starAttack02;
-        trails[2] = &player->starAttack03, trails[3] = &player->starAttack04;
-      } else if (enemy) {
-        addEffect(enemy->defenseEffect, o, kBlock);
-        addEffect(enemy->bloodEffect, o, kBlood);
-        trails[0] = &enemy->starAttack01, trails[1] = &enemy->starAttack02;
-        trails[2] = &enemy->starAttack03, trails[3] = &enemy->starAttack04;
-        for (const auto& ch : o.children()) {
-          for (size_t k = 0; k < skillNames.size(); ++k) {
-            if (!skillNames[k].empty() && ch->name == skillNames[k] && ch->alive() &&
-                ch->activeSelf())
-              effects.push_back({ch.get(), &o, kSkill + static_cast<int>(k)});
-          }
-        }
-      }
-      for (int k = 0; k < 4; ++k)
-        if (trails[k]) addEffect(*trails[k], o, kTrail + k);
-    } else if (o.parent() && IsIntegerName(o.name)) {
-      tiles.push_back(&o);
-      return;
+    if (o.GetComponent<eng::Figure>()) {
+      figures.push_back(&o);
+      figure = &o;
     }
-    for (const auto& ch : o.children()) self(self, *ch);
+    if (const auto* art = o.GetComponent<eng::FieldArt>()) {
+      if (art->kind == eng::FieldArt::Kind::GroundTile)
+        tiles.push_back(&o);
+      else
+        effects.push_back({&o, figure, art});
+    }
+    for (const auto& ch : o.children()) self(self, *ch, figure);
   };
   for (const auto& root : world.roots()) {
-    if (!eng::UiSystem::ScreenCanvasRoot(*root)) walk(walk, *root);
+    if (!eng::UiSystem::ScreenCanvasRoot(*root)) walk(walk, *root, nullptr);
   }
 
   // Ground tiles: one world unit square each, grass on top, with deeper soil
@@ -203,73 +147,77 @@ void SceneRenderer::DrawField(const eng::World& world, const Projection& pr) {
     const SDL_FPoint tl = pr.ToOutput(p + eng::Vec3{-0.5f, 0.5f, 0.f});
     const SDL_FPoint br = pr.ToOutput(p + eng::Vec3{0.5f, -0.5f, 0.f});
     if (!Finite(tl) || !Finite(br)) continue;
+    const SDL_Color soil = ToSdl(t->GetComponent<eng::FieldArt>()->color);
     const bool odd = (static_cast<long>(std::lround(p.x)) & 1) != 0;
     const SDL_FRect body{tl.x, tl.y, br.x - tl.x + 1.f, br.y - tl.y};
-    FillRect(body, odd ? SDL_Color{122, 88, 56, 255} : SDL_Color{136, 99, 63, 255});
+    FillRect(body, odd ? Mix(soil, SDL_Color{0, 0, 0, soil.a}, 0.1f) : soil);
     FillRect({tl.x, tl.y, body.w, body.h * 0.14f}, SDL_Color{88, 150, 62, 255});
     FillRect({tl.x + body.w * 0.3f, tl.y + body.h * 0.5f, body.w * 0.12f, body.h * 0.08f},
-             SDL_Color{98, 70, 45, 255});
+             Mix(soil, SDL_Color{0, 0, 0, soil.a}, 0.28f));
     if (canvasBottom > br.y)
-      FillRect({tl.x, br.y, body.w, canvasBottom - br.y}, SDL_Color{96, 69, 44, 255});
+      FillRect({tl.x, br.y, body.w, canvasBottom - br.y},
+               Mix(soil, SDL_Color{0, 0, 0, soil.a}, 0.3f));
   }
   const double time = world.time();
-  // Skill bursts go behind the actors, so the struck figure's pose stays visible.
+  // Bursts go behind the fighters, so the struck figure's pose stays visible.
   for (const Fx& e : effects)
-    if (e.kind >= kSkill) DrawEffect(*e.object, *e.actor, e.kind, pr, time);
-  for (const eng::GameObject* a : actors) DrawActor(*a, pr, time);
+    if (e.art->kind == eng::FieldArt::Kind::Burst)
+      DrawEffect(*e.object, e.figure, *e.art, pr, time);
+  for (const eng::GameObject* f : figures) DrawFigure(*f, pr, time);
   for (const Fx& e : effects)
-    if (e.kind < kSkill) DrawEffect(*e.object, *e.actor, e.kind, pr, time);
+    if (e.art->kind != eng::FieldArt::Kind::Burst)
+      DrawEffect(*e.object, e.figure, *e.art, pr, time);
 }
 
-void SceneRenderer::DrawActor(const eng::GameObject& o, const Projection& pr, double time) {
-  const bool isPlayer = o.GetComponent<Player_Ctr>() != nullptr || o.name == "Player";
+void SceneRenderer::DrawFigure(const eng::GameObject& o, const Projection& pr, double time) {
+  const eng::Figure& figure = *o.GetComponent<eng::Figure>();
   const eng::Animator* ani = o.GetComponent<eng::Animator>();
-  const std::string state = ani ? ani->currentState() : std::string();
-  const Pose pose = PoseOfState(state);
+  const eng::Pose pose = figure.PoseOf(ani ? ani->currentState() : std::string());
   const float progress = ani ? std::clamp(ani->normalizedTime(), 0.f, 1.f) : 0.f;
   const eng::Vec3 base = o.position();
   const eng::Vec3 fwd = o.forward();
-  float facing = std::fabs(fwd.x) > 1e-3f ? (fwd.x > 0 ? 1.f : -1.f) : (isPlayer ? 1.f : -1.f);
+  const float facing =
+      std::fabs(fwd.x) > 1e-3f ? (fwd.x > 0 ? 1.f : -1.f) : (figure.facing < 0.f ? -1.f : 1.f);
   const auto t = static_cast<float>(time);
 
-  SDL_Color robe = isPlayer ? SDL_Color{52, 96, 190, 255} : SDL_Color{160, 44, 58, 255};
+  SDL_Color robe = ToSdl(figure.robe);
   SDL_Color skin{240, 205, 170, 255};
   SDL_Color blade{225, 230, 240, 255};
   float lean = 0.f, stride = 0.f, swordAngle = -60.f, du = 0.f, crouch = 1.f, fall = 0.f;
   float handU = 0.25f, handV = 1.15f;
   switch (pose) {
-    case Pose::Idle:
+    case eng::Pose::Idle:
       break;
-    case Pose::Running:
+    case eng::Pose::Running:
       lean = 0.12f;
       stride = 0.28f * std::sin(t * 14.f);
       swordAngle = -120.f;
       break;
-    case Pose::Attacking:
+    case eng::Pose::Attacking:
       lean = 0.16f;
       handU = 0.5f;
       handV = 1.22f;
       swordAngle = 60.f - 120.f * progress;  // a downward cut across the clip
       blade = {255, 246, 170, 255};
       break;
-    case Pose::Struck:
+    case eng::Pose::Struck:
       lean = -0.16f;
       du = -0.12f;
       robe = Mix(robe, SDL_Color{255, 40, 40, 255}, 0.55f + 0.3f * std::sin(t * 30.f));
       break;
-    case Pose::Blocking:
+    case eng::Pose::Blocking:
       handU = 0.42f;
       handV = 1.0f;
       swordAngle = 85.f;
       robe = Mix(robe, SDL_Color{120, 220, 255, 255}, 0.35f);
       break;
-    case Pose::Dodging:
+    case eng::Pose::Dodging:
       du = -0.35f;
       crouch = 0.78f;
       lean = -0.1f;
       robe.a = skin.a = blade.a = 150;
       break;
-    case Pose::Dying:
+    case eng::Pose::Dying:
       fall = 80.f * std::min(1.f, progress * 2.f + 0.2f);
       robe = Mix(robe, SDL_Color{90, 90, 90, 255}, 0.6f);
       break;
@@ -290,82 +238,75 @@ void SceneRenderer::DrawActor(const eng::GameObject& o, const Projection& pr, do
   ThickLine(P(0.f, 0.8f), P(-stride, 0.f), 0.13f * w, leg);
   ThickLine(P(0.f, 0.75f), P(lean, 1.38f), 0.34f * w, robe);
   FillCircle(P(lean * 1.15f, 1.6f), 0.17f * w, skin);
-  if (isPlayer)
+  if (figure.headBand)
     ThickLine(P(lean * 1.15f - 0.17f, 1.68f), P(lean * 1.15f + 0.17f, 1.68f), 0.07f * w,
-              SDL_Color{30, 30, 40, 255});  // head band
+              SDL_Color{30, 30, 40, 255});
   const float sa = swordAngle * kPi / 180.f;
   ThickLine(P(lean, 1.33f), P(handU, handV), 0.1f * w, skin);
   ThickLine(P(handU, handV), P(handU + 0.95f * std::cos(sa), handV + 0.95f * std::sin(sa)),
             0.06f * w, blade);
-
-  // The animator state by name, above the head.
-  if (!state.empty()) {
-    const SDL_FPoint top = pr.ToOutput(base + eng::Vec3{0.f, 2.05f, 0.f});
-    const float bw = 3.f * w, bh = 0.32f * w;
-    DrawText(state, eng::Color{1.f, 1.f, 1.f, 1.f}, static_cast<int>(std::lround(0.26f * w)),
-             SDL_FRect{top.x - bw / 2, top.y - bh / 2, bw, bh}, 1);
-  }
 }
 
-void SceneRenderer::DrawEffect(const eng::GameObject& o, const eng::GameObject& actor, int kind,
-                               const Projection& pr, double time) {
-  const eng::Vec3 base = actor.position();
+void SceneRenderer::DrawEffect(const eng::GameObject& o, const eng::GameObject* figure,
+                               const eng::FieldArt& art, const Projection& pr, double time) {
   const eng::Vec3 at = o.position();
-  const float facing = actor.forward().x < 0.f ? -1.f : 1.f;
+  const eng::Vec3 base = figure ? figure->position() : at;
+  const float facing = figure && figure->forward().x < 0.f ? -1.f : 1.f;
   const float w = pr.ppu;
   const auto t = static_cast<float>(time);
-  // Centre of the effect: its own position, or the actor's chest when it sits on the feet.
-  const bool onFeet = eng::Vec3::Distance(at, base) < 0.05f;
+  // Centre of the effect: its own position, or the fighter's chest when it sits on the feet.
+  const bool onFeet = figure && eng::Vec3::Distance(at, base) < 0.05f;
   const eng::Vec3 c = onFeet ? base + eng::Vec3{0.35f * facing, 1.1f, 0.f} : at;
   const SDL_FPoint centre = pr.ToOutput(c);
+  const SDL_Color col = ToSdl(art.color);
 
-  if (kind == kBlock) {
-    // A shield arc in front of the actor.
-    std::vector<SDL_FPoint> pts;
-    for (int i = 0; i <= 12; ++i) {
-      const float a = (-60.f + 10.f * static_cast<float>(i)) * kPi / 180.f;
-      pts.push_back(
-          pr.ToOutput(c + eng::Vec3{facing * 0.55f * std::cos(a), 0.7f * std::sin(a), 0}));
+  switch (art.kind) {
+    case eng::FieldArt::Kind::GroundTile:
+      break;
+    case eng::FieldArt::Kind::Shield: {
+      std::vector<SDL_FPoint> pts;
+      for (int i = 0; i <= 12; ++i) {
+        const float a = (-60.f + 10.f * static_cast<float>(i)) * kPi / 180.f;
+        pts.push_back(
+            pr.ToOutput(c + eng::Vec3{facing * 0.55f * std::cos(a), 0.7f * std::sin(a), 0}));
+      }
+      for (size_t i = 1; i < pts.size(); ++i) ThickLine(pts[i - 1], pts[i], 0.1f * w, col);
+      break;
     }
-    for (size_t i = 1; i < pts.size(); ++i)
-      ThickLine(pts[i - 1], pts[i], 0.1f * w, SDL_Color{120, 230, 255, 220});
-  } else if (kind == kBlood) {
-    for (int i = 0; i < 6; ++i) {
-      const float a = static_cast<float>(i) * 1.1f + t * 3.f;
-      const float d = 0.15f + 0.25f * std::fmod(t * 2.f + static_cast<float>(i) * 0.37f, 1.f);
-      const SDL_FPoint p =
-          pr.ToOutput(c + eng::Vec3{-facing * d * std::fabs(std::cos(a)), d * std::sin(a), 0.f});
-      FillCircle(p, 0.06f * w, SDL_Color{200, 20, 30, 230});
+    case eng::FieldArt::Kind::Blood:
+      for (int i = 0; i < 6; ++i) {
+        const float a = static_cast<float>(i) * 1.1f + t * 3.f;
+        const float d = 0.15f + 0.25f * std::fmod(t * 2.f + static_cast<float>(i) * 0.37f, 1.f);
+        const SDL_FPoint p =
+            pr.ToOutput(c + eng::Vec3{-facing * d * std::fabs(std::cos(a)), d * std::sin(a), 0.f});
+        FillCircle(p, 0.06f * w, col);
+      }
+      break;
+    case eng::FieldArt::Kind::Slash: {
+      const float tilt = art.tiltDegrees * kPi / 180.f;
+      std::vector<SDL_FPoint> outer, inner;
+      for (int i = 0; i <= 10; ++i) {
+        const float a = tilt + (-70.f + 14.f * static_cast<float>(i)) * kPi / 180.f;
+        const float thick = 0.18f * std::sin(static_cast<float>(i) / 10.f * kPi);
+        outer.push_back(
+            pr.ToOutput(c + eng::Vec3{facing * 0.9f * std::cos(a), 0.9f * std::sin(a), 0}));
+        inner.push_back(pr.ToOutput(
+            c + eng::Vec3{facing * (0.9f - thick) * std::cos(a), (0.9f - thick) * std::sin(a), 0}));
+      }
+      for (size_t i = 1; i < outer.size(); ++i)
+        FillPolygon({outer[i - 1], outer[i], inner[i], inner[i - 1]}, col);
+      break;
     }
-  } else if (kind >= kTrail && kind < kTrail + 4) {
-    // A crescent slash; each attack sweeps at its own angle.
-    const int n = kind - kTrail;
-    const float tilt = (static_cast<float>(n) * 35.f - 50.f) * kPi / 180.f;
-    const SDL_Color col = n == 3 ? SDL_Color{255, 210, 90, 230} : SDL_Color{255, 255, 255, 220};
-    std::vector<SDL_FPoint> outer, inner;
-    for (int i = 0; i <= 10; ++i) {
-      const float a = tilt + (-70.f + 14.f * static_cast<float>(i)) * kPi / 180.f;
-      const float thick = 0.18f * std::sin(static_cast<float>(i) / 10.f * kPi);
-      outer.push_back(
-          pr.ToOutput(c + eng::Vec3{facing * 0.9f * std::cos(a), 0.9f * std::sin(a), 0}));
-      inner.push_back(pr.ToOutput(
-          c + eng::Vec3{facing * (0.9f - thick) * std::cos(a), (0.9f - thick) * std::sin(a), 0}));
+    case eng::FieldArt::Kind::Burst: {
+      std::vector<SDL_FPoint> star;
+      for (int i = 0; i < 10; ++i) {
+        const float a = t * 4.f + static_cast<float>(i) * kPi / 5.f;
+        const float rad = (i % 2 == 0 ? 0.7f : 0.28f) * w;
+        star.push_back({centre.x + rad * std::cos(a), centre.y + rad * std::sin(a)});
+      }
+      for (int i = 0; i < 10; ++i) FillPolygon({centre, star[i], star[(i + 1) % 10]}, col);
+      break;
     }
-    for (size_t i = 1; i < outer.size(); ++i)
-      FillPolygon({outer[i - 1], outer[i], inner[i], inner[i - 1]}, col);
-  } else {
-    // A skill burst: a spinning star, coloured by skill.
-    const int n = kind - kSkill;
-    const SDL_Color cols[] = {
-        {255, 120, 40, 220}, {250, 240, 120, 220}, {160, 255, 160, 220}, {200, 120, 255, 220}};
-    const SDL_Color col = cols[std::clamp(n, 0, 3)];
-    std::vector<SDL_FPoint> star;
-    for (int i = 0; i < 10; ++i) {
-      const float a = t * 4.f + static_cast<float>(i) * kPi / 5.f;
-      const float rad = (i % 2 == 0 ? 0.7f : 0.28f) * w;
-      star.push_back({centre.x + rad * std::cos(a), centre.y + rad * std::sin(a)});
-    }
-    for (int i = 0; i < 10; ++i) FillPolygon({centre, star[i], star[(i + 1) % 10]}, col);
   }
 }
 

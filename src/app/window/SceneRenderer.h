@@ -1,8 +1,10 @@
 #pragma once
 // Draws one frame of the world onto an SDL renderer: the field through the
-// main camera (ground tiles, actors by animator state, effects, slash
-// trails), then the screen UI in tree order, then the world-space canvases
-// (damage popups) projected through the camera. All art is simple shapes.
+// main camera (objects with a FieldArt or a Figure component: ground tiles,
+// fighters posed by animator state, their effects and slash trails), then the
+// screen UI in tree order, then the world-space canvases (damage popups)
+// projected through the camera. All art is simple shapes; only engine
+// components are read.
 #include <SDL.h>
 
 #include <cstdint>
@@ -13,15 +15,11 @@
 
 #include "app/window/Fonts.h"
 #include "app/window/Letterbox.h"
+#include "platform/FieldArt.h"
 #include "platform/Sprite.h"
 #include "platform/World.h"
 
 namespace app::window {
-
-// What an actor's animator state looks like.
-enum class Pose { Idle, Running, Attacking, Struck, Blocking, Dodging, Dying };
-// Classifies a state name ("Run", "Attack02", "Enemy_Hit", "Death01", ...).
-Pose PoseOfState(std::string_view stateName);
 
 class SceneRenderer {
  public:
@@ -36,8 +34,8 @@ class SceneRenderer {
  private:
   struct Projection;
   void DrawField(const eng::World& world, const Projection& pr);
-  void DrawActor(const eng::GameObject& o, const Projection& pr, double time);
-  void DrawEffect(const eng::GameObject& o, const eng::GameObject& actor, int kind,
+  void DrawFigure(const eng::GameObject& o, const Projection& pr, double time);
+  void DrawEffect(const eng::GameObject& o, const eng::GameObject* figure, const eng::FieldArt& art,
                   const Projection& pr, double time);
   // Draws o at its canvas rectangle r, then its children inside it.
   void DrawScreenUi(const eng::GameObject& o, const eng::Rect& r);
