@@ -9,6 +9,7 @@ namespace {
 
 // References between sections, set before any creation step runs.
 void WireSections(const MainSceneContext& ctx) {
+  WireTabBar(ctx);
   auto* gameManager = ctx.gameManager ? ctx.gameManager->GetComponent<GameManager>() : nullptr;
   if (gameManager == nullptr) return;
   if (ctx.log != nullptr)
@@ -39,5 +40,7 @@ void BuildMainScene(eng::World& world) {
   BuildGroundSection(world, ctx);
   BuildBattleSection(world, ctx);
   BuildProgressionSection(world, ctx);
+  BuildDungeonSection(world, ctx);
+  BuildTabBarSection(world, ctx);  // above every screen
   WireSections(ctx);
 }

@@ -42,3 +42,11 @@ void BuildGroundSection(eng::World& world, MainSceneContext& ctx);  // ground ti
 void BuildBattleSection(eng::World& world, MainSceneContext& ctx);  // player and enemy templates
 // Character, training, inner-art, sword-move and exchange screens; the upgrade popup.
 void BuildProgressionSection(eng::World& world, MainSceneContext& ctx);
+
+// The dungeon and boss screens under "Canvas/中部显示Panel".
+void BuildDungeonSection(eng::World& world, MainSceneContext& ctx);
+// The tab bar, above every screen (NeedlePanel excepted), and the speed toggles.
+void BuildTabBarSection(eng::World& world, MainSceneContext& ctx);
+// Cross-section references of the tab bar: each tab to its screen, the
+// screens the bar refreshes. Run once every section is built.
+void WireTabBar(const MainSceneContext& ctx);

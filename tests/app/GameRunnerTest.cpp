@@ -138,6 +138,21 @@ TEST_F(BootedGame, HeadlessRunClicksAVisibleButtonAndRefusesAHiddenOne) {
   }
 }
 
+// The runner counts script time in real seconds; game time runs at the time
+// scale, which the home screen's speed toggles set.
+TEST_F(BootedGame, AfterTheFastestSpeedToggleGameTimeRunsAtOnePointEightTimesRealTime) {
+  app::ScriptPlayer script(
+      app::ParseRunScript("0.5 click Canvas/首页Panel/游戏速度/1.8\n").actions);
+  std::ostringstream out;
+  ASSERT_EQ(app::RunFixedFrames(world(), script, 1.0, out).end, app::FixedRunResult::End::Finished);
+  ASSERT_FLOAT_EQ(world().timeScale, 1.8f);
+  const double start = world().time();
+  app::ScriptPlayer idle({});
+  const app::FixedRunResult r = app::RunFixedFrames(world(), idle, 2.0, out);
+  EXPECT_NEAR(r.realTime, 2.0, 1e-9);
+  EXPECT_NEAR(world().time() - start, 1.8 * r.realTime, 1e-4);
+}
+
 TEST(RunnerExecutable, ExitCodesAndWhereTheUsageGoes) {
   TempDir dir;
   const std::string data = (dir.path() / "data").string();
