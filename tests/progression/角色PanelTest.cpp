@@ -1,0 +1,245 @@
+// The character screen: figures, slots and the level-up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ProgressionFixture.h"
+#include "platform/Settings.h"
+#include "platform/Sprite.h"
+#include "progression/LevelCost.h"
+#include "progression/角色Panel.h"
+
+namespace {
+
+class 角色PanelTest : public ProgressionFixture {
+ protected:
+  角色Panel& OpenCharacter() {
+    角色Panel& panel = Open<角色Panel>("角色Panel");
+    panel.RefreshUI();
+    return panel;
+  }
+  std::string Figure(const std::string& name) {
+    return TextOf("角色Panel/属性/" + name + "/Value");
+  }
+  bool UpgradeShown() { return Shown("角色Panel/升级"); }
+  void Upgrade() { Press("角色Panel/升级"); }
+  bool PopupShown() { return At("Canvas/升级提示").activeSelf(); }
+  bool KeyStoredOnDisk() {
+    eng::SettingsStore stored(dataDir() / "settings.json");
+    stored.Load();
+    return stored.HasKey("按钮是否解锁");
+  }
+};
+
+TEST_F(角色PanelTest, FirstRunFiguresAndTheButtonOnceExperienceReachesTheCost) {
+  OpenCharacter();
+  Frame();
+  EXPECT_EQ(Figure("等级"), "1");
+  EXPECT_EQ(Figure("经验"), "0");
+  EXPECT_EQ(Figure("升级经验"), "10");
+  EXPECT_EQ(Figure("生命"), "40");
+  EXPECT_EQ(Figure("攻击"), "8");
+  EXPECT_EQ(Figure("防御"), "4");
+  EXPECT_EQ(Figure("暴击率"), "5");
+  EXPECT_EQ(Figure("命中率"), "5");
+  EXPECT_EQ(Figure("破击率"), "5");
+  EXPECT_EQ(Figure("抗暴率"), "4");
+  EXPECT_EQ(Figure("闪避率"), "1");
+  EXPECT_EQ(Figure("格挡率"), "1");
+  EXPECT_FALSE(UpgradeShown());
+
+  record().Exp = 9;
+  Frame();
+  EXPECT_FALSE(UpgradeShown());
+  EXPECT_EQ(Figure("经验"), "9");  // experience follows the record every frame
+  record().Exp = 10;
+  Frame();
+  EXPECT_TRUE(UpgradeShown());
+}
+
+TEST_F(角色PanelTest, LevelUpSpendsTheCostOfTheLevelLeftRaisesBaseValuesAndRecomputes) {
+  OpenCharacter();
+  record().Exp = 10;
+  Frame();
+  Upgrade();
+  EXPECT_EQ(record().level, 2);
+  EXPECT_EQ(record().Exp, 0);
+  EXPECT_EQ(record().HpSelf, 40);
+  EXPECT_EQ(record().AtSelf, 8);
+  EXPECT_EQ(record().DfSelf, 4);
+  EXPECT_EQ(record().HpAmount, 60);  // 40 base + 20 of 撩剑式
+  EXPECT_EQ(Figure("等级"), "2");
+  EXPECT_EQ(Figure("升级经验"), "40");
+  EXPECT_EQ(Figure("生命"), "60");
+  EXPECT_TRUE(PopupShown());
+  EXPECT_EQ(Cues(), std::vector<std::string>{"ui_upgrade"});
+  Frame();
+  EXPECT_FALSE(UpgradeShown());
+
+  // An excess stays; when it covers the next level too, the button stays.
+  record().Exp = 40 + 90 + 5;
+  Frame();
+  Upgrade();
+  EXPECT_EQ(record().Exp, 95);
+  Frame();
+  EXPECT_TRUE(UpgradeShown());
+  Upgrade();
+  EXPECT_EQ(record().level, 4);
+  EXPECT_EQ(record().Exp, 5);
+}
+
+// The rules' cap runs after the level rose: at 15 it writes 1 into both tracks.
+TEST_F(角色PanelTest, TheTrainingCapOfTheServiceReadsTheNewLevel) {
+  OpenCharacter();
+  record().level = 14;
+  record().Exp = static_cast<int32_t>(LevelCost(14));
+  Upgrade();
+  EXPECT_EQ(record().level, 15);
+  EXPECT_EQ(data().list修炼[0]->修练上限, 1);
+  EXPECT_EQ(data().list修炼[1]->修练上限, 1);
+}
+
+TEST_F(角色PanelTest, ReachingLevelTenUnlocksItsBossStoresTheKeyAndShowsTheRedDot) {
+  角色Panel& panel = OpenCharacter();
+  eng::GameObject& dot = world().CreateObject("红点");
+  dot.SetActive(false);
+  panel.go红点 = dot.ref();
+  record().level = 9;
+  record().Exp = 810;
+  Upgrade();
+  EXPECT_EQ(record().level, 10);
+  EXPECT_EQ(record().Exp, 0);
+  EXPECT_TRUE(data().listBoss[0]->isLock);
+  for (size_t i = 1; i < data().listBoss.size(); ++i) EXPECT_FALSE(data().listBoss[i]->isLock);
+  EXPECT_EQ(settings().GetString("按钮是否解锁"), "是");
+  EXPECT_TRUE(KeyStoredOnDisk());  // saved at once
+  EXPECT_TRUE(dot.activeSelf());
+}
+
+// The tab bar and its red dot may be absent: the unlock is stored all the same.
+TEST_F(角色PanelTest, TheUnlockWithoutTabBarOrRedDotStillStoresTheKey) {
+  角色Panel& panel = OpenCharacter();
+  panel.go红点.reset();
+  record().level = 9;
+  record().Exp = 810;
+  Upgrade();
+  EXPECT_EQ(record().level, 10);
+  EXPECT_TRUE(KeyStoredOnDisk());
+}
+
+TEST_F(角色PanelTest, OnlyLevelTenStoresTheKeyAndOnlyTheBossOfTheLevelUnlocks) {
+  OpenCharacter();
+  record().level = 10;
+  record().Exp = 2000;
+  Upgrade();  // 10 to 11
+  EXPECT_EQ(record().level, 11);
+  EXPECT_FALSE(settings().HasKey("按钮是否解锁"));
+
+  record().level = 19;
+  record().Exp = 7220;
+  Upgrade();
+  EXPECT_EQ(record().level, 20);
+  EXPECT_FALSE(data().listBoss[0]->isLock);  // the lower boss stays locked
+  EXPECT_TRUE(data().listBoss[1]->isLock);
+  EXPECT_FALSE(settings().HasKey("按钮是否解锁"));
+}
+
+// Steps 2 and 3 run on every press, also a refused one.
+TEST_F(角色PanelTest, ARefusedPressAtLevelTenStillUnlocksButChangesNoFigure) {
+  OpenCharacter();
+  record().level = 10;
+  record().Exp = 0;
+  Upgrade();
+  EXPECT_EQ(record().level, 10);
+  EXPECT_EQ(record().HpSelf, 20);
+  EXPECT_TRUE(data().listBoss[0]->isLock);
+  EXPECT_TRUE(settings().HasKey("按钮是否解锁"));
+  EXPECT_FALSE(PopupShown());
+  EXPECT_TRUE(Cues().empty());
+}
+
+TEST_F(角色PanelTest, LevelSixtyIsTheCeilingWhateverTheExperience) {
+  OpenCharacter();
+  record().level = 59;
+  record().Exp = 60 * 59 * 59;
+  Frame();
+  EXPECT_TRUE(UpgradeShown());
+  Upgrade();
+  EXPECT_EQ(record().level, 60);
+  EXPECT_EQ(Figure("升级经验"), std::to_string(70 * 60 * 60));
+  EXPECT_TRUE(data().listBoss[5]->isLock);
+
+  record().Exp = 2'000'000'000;
+  Frame();
+  EXPECT_FALSE(UpgradeShown());
+  audio.Clear();
+  Upgrade();  // a press the hidden button still gets
+  EXPECT_EQ(record().level, 60);
+  EXPECT_EQ(record().Exp, 2'000'000'000);
+  EXPECT_TRUE(Cues().empty());
+}
+
+TEST_F(角色PanelTest, PressesBeforeTheFirstRefreshOrWithTooLittleExperienceDoNothing) {
+  Open<角色Panel>("角色Panel");  // shown, not refreshed: no record kept yet
+  record().Exp = 1000;
+  Frame();
+  EXPECT_FALSE(UpgradeShown());
+  Upgrade();
+  EXPECT_EQ(record().level, 1);
+  EXPECT_EQ(record().Exp, 1000);
+
+  Screen("角色Panel").GetComponent<角色Panel>()->RefreshUI();
+  record().Exp = 9;
+  Upgrade();
+  EXPECT_EQ(record().level, 1);
+  EXPECT_EQ(record().Exp, 9);
+  EXPECT_FALSE(PopupShown());
+  EXPECT_TRUE(Cues().empty());
+}
+
+// A level far out of range in an edited save never levels up.
+TEST_F(角色PanelTest, AnAbsurdStoredLevelCostsMoreThanAnyExperience) {
+  OpenCharacter();
+  record().level = -2'000'000'000;
+  record().Exp = std::numeric_limits<int32_t>::max();
+  Upgrade();
+  EXPECT_EQ(record().level, -2'000'000'000);
+  EXPECT_EQ(record().Exp, std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(角色PanelTest, SlotsShowTheWornPieceIconOrTheEmptyMark) {
+  auto named = [](const std::string& name) {
+    auto sprite = std::make_shared<eng::Sprite>();
+    sprite->name = name;
+    return std::shared_ptr<const eng::Sprite>(sprite);
+  };
+  const auto first = named("测试剑"), second = named("测试剑"), before = named("旧图");
+  data().arraySprite = {named("别的"), first, second};
+  auto sword = std::make_shared<DataGood>();
+  sword->type = "Sword";
+  sword->name = "测试剑";
+  auto boot = std::make_shared<DataGood>();
+  boot->type = "Boot";
+  boot->name = "无图之靴";
+  data().listCharacterEquip[0] = sword;
+  data().listCharacterEquip[5] = boot;
+  Screen("角色Panel/Boot/Icon").GetComponent<eng::Image>()->sprite = before;
+
+  OpenCharacter();
+  EXPECT_TRUE(Screen("角色Panel/Sword/Icon").activeSelf());
+  EXPECT_FALSE(Screen("角色Panel/Sword/Normal").activeSelf());
+  EXPECT_EQ(Screen("角色Panel/Sword/Icon").GetComponent<eng::Image>()->sprite, first);
+  EXPECT_TRUE(Screen("角色Panel/Boot/Icon").activeSelf());
+  EXPECT_EQ(Screen("角色Panel/Boot/Icon").GetComponent<eng::Image>()->sprite, before);
+  EXPECT_FALSE(Screen("角色Panel/Glove/Icon").activeSelf());
+  EXPECT_TRUE(Screen("角色Panel/Glove/Normal").activeSelf());
+
+  data().listCharacterEquip[0] = nullptr;
+  Screen("角色Panel").GetComponent<角色Panel>()->RefreshUI();
+  EXPECT_FALSE(Screen("角色Panel/Sword/Icon").activeSelf());
+  EXPECT_TRUE(Screen("角色Panel/Sword/Normal").activeSelf());
+}
+
+}  // namespace
