@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
+#include "progression/角色Panel.h"
 #include "startup/AudioManager.h"
 
 namespace {
@@ -18,6 +19,13 @@ bool PlayerReachedUnlockLevel() {
   const DataManager* data = DataManager::Instance.get();
   if (data == nullptr || data->listPlayer.empty() || !data->listPlayer[0]) return false;
   return data->listPlayer[0]->level >= kUnlockLevel;
+}
+
+// Turns entry toggle 0 off, then on: the screen picks entry 0 and refreshes.
+void ReselectFirst(const std::vector<eng::Ref<eng::Toggle>>& toggles) {
+  if (toggles.empty() || !toggles.front()) return;
+  toggles.front()->SetIsOn(false);
+  toggles.front()->SetIsOn(true);
 }
 
 }  // namespace
@@ -65,10 +73,20 @@ void 底部控制Panel::OnToggleChange(bool value, const std::string& type) {
     const GameManager* game = GameManager::Instance.get();
     if (panel首页 && panel首页->text首页当前副本 && game != nullptr)
       panel首页->text首页当前副本->text = "当前副本:" + game->current当前模式;
+  } else if (type == "角色") {
+    if (panel角色) panel角色->RefreshUI();
   } else if (type == "副本") {
     if (panel副本 && panel副本->go红点) panel副本->go红点->SetActive(false);
+  } else if (type == "招式") {
+    if (panel招式) ReselectFirst(panel招式->listToggle);
+  } else if (type == "心法") {
+    if (panel心法) ReselectFirst(panel心法->listToggle);
+  } else if (type == "修练") {
+    if (panel修炼) panel修炼->RefreshUI();
   } else if (type == "挑战") {
     if (panel挑战) panel挑战->RefreshUI();
+  } else if (type == "商店") {
+    if (panel兑换) panel兑换->InitData();
   }
   if (AudioManager* audio = AudioManager::Instance.get()) audio->UIChose();
 }

@@ -8,19 +8,34 @@
 
 #include "platform/Object.h"
 #include "platform/Ui.h"
+#include "progression/修炼Panel.h"
+#include "progression/兑换Panel.h"
 #include "progression/副本Panel.h"
+#include "progression/心法Panel.h"
+#include "progression/招式Panel.h"
 #include "progression/挑战Panel.h"
 #include "progression/首页Panel.h"
 
+// The character screen holds this bar in turn: whoever adds a 底部控制Panel
+// to an object includes 角色Panel.h too (SceneTabBar.cpp does).
+class 角色Panel;
+
 class 底部控制Panel : public eng::Script<底部控制Panel> {
  public:
-  eng::Ref<首页Panel> panel首页;                  // scene
-  eng::Ref<副本Panel> panel副本;                  // scene
-  eng::Ref<挑战Panel> panel挑战;                  // scene
-  std::vector<eng::Ref<eng::Toggle>> listToggle;  // scene: every tab
-  std::vector<eng::Ref<eng::GameObject>>
-      list按钮;  // scene: lockable tabs, each with a child "Lock"
-  std::vector<eng::Ref<eng::GameObject>> list副本按钮;  // scene: shown only once unlocked
+  eng::Ref<首页Panel> panel首页;  // scene
+  eng::Ref<角色Panel> panel角色;  // scene
+  eng::Ref<副本Panel> panel副本;  // scene
+  eng::Ref<招式Panel> panel招式;  // scene
+  eng::Ref<心法Panel> panel心法;  // scene
+  eng::Ref<修炼Panel> panel修炼;  // scene
+  eng::Ref<挑战Panel> panel挑战;  // scene
+  eng::Ref<兑换Panel> panel兑换;  // scene
+  // Scene: every tab.
+  std::vector<eng::Ref<eng::Toggle>> listToggle;
+  // Scene: the lockable tabs, each with a child "Lock".
+  std::vector<eng::Ref<eng::GameObject>> list按钮;
+  // Scene: objects shown only once unlocked (dungeon buttons).
+  std::vector<eng::Ref<eng::GameObject>> list副本按钮;
 
   void Awake() override;
   // Applies the lock state: unlocked once the key "按钮是否解锁" is stored (any

@@ -123,4 +123,5 @@ void 角色Panel::OnButtonUpgrade() {
     settings->Save();
   }
   progression::Show(go红点, true);
+  if (panel底部控制) panel底部控制->判断按钮是否解锁();
 }

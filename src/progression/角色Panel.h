@@ -8,12 +8,14 @@
 #include "data/DataPlayer.h"
 #include "platform/Object.h"
 #include "platform/Ui.h"
+#include "progression/底部控制Panel.h"
 
 class 角色Panel : public eng::Script<角色Panel> {
  public:
   static constexpr int32_t kMaxLevel = 60;
   static constexpr int32_t kUnlockLevel = 10;
 
+  eng::Ref<底部控制Panel> panel底部控制;    // scene: the tab bar, re-checked at the unlock
   eng::Ref<eng::GameObject> go已穿戴Panel;  // scene: the worn-item popup
   eng::Ref<eng::GameObject> go升级提示;     // scene: the rising upgrade popup
   eng::Ref<eng::GameObject> go红点;         // scene: red dot shown at the level-10 unlock

@@ -10,6 +10,7 @@
 #include "progression/副本Panel.h"
 #include "progression/底部控制Panel.h"
 #include "progression/挑战Panel.h"
+#include "progression/角色Panel.h"
 #include "progression/首页Panel.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneUi.h"
@@ -144,18 +145,29 @@ void WireTabBar(const MainSceneContext& ctx) {
   底部控制Panel* bar = barObject ? barObject->GetComponent<底部控制Panel>() : nullptr;
   if (bar == nullptr) return;
   for (const Tab& tab : kTabs) {
-    eng::GameObject* screen = ctx.canvas->FindPath(tab.screen);
+    eng::GameObject* screen = ctx.canvas->FindPath(tab.screen);  // absent: not in the scene yet
     eng::Toggle* toggle = barObject->Find(tab.name)->GetComponent<eng::Toggle>();
     if (screen == nullptr || toggle == nullptr) continue;
     toggle->AddListener([ref = screen->ref()](bool on) {
       if (ref) ref->SetActive(on);
     });
   }
-  bar->panel首页 = ScriptAt<首页Panel>(*ctx.canvas, "首页Panel");
-  bar->panel副本 = ScriptAt<副本Panel>(*ctx.canvas, "中部显示Panel/副本Panel");
-  bar->panel挑战 = ScriptAt<挑战Panel>(*ctx.canvas, "中部显示Panel/挑战Panel");
+  const eng::GameObject& canvas = *ctx.canvas;
+  bar->panel首页 = ScriptAt<首页Panel>(canvas, "首页Panel");
+  bar->panel角色 = ScriptAt<角色Panel>(canvas, "中部显示Panel/角色Panel");
+  bar->panel副本 = ScriptAt<副本Panel>(canvas, "中部显示Panel/副本Panel");
+  bar->panel招式 = ScriptAt<招式Panel>(canvas, "中部显示Panel/招式Panel");
+  bar->panel心法 = ScriptAt<心法Panel>(canvas, "中部显示Panel/心法Panel");
+  bar->panel修炼 = ScriptAt<修炼Panel>(canvas, "中部显示Panel/修炼Panel");
+  bar->panel挑战 = ScriptAt<挑战Panel>(canvas, "中部显示Panel/挑战Panel");
+  bar->panel兑换 = ScriptAt<兑换Panel>(canvas, "中部显示Panel/兑换Panel");
+  // One red dot on the dungeon tab: the level-up shows it, the dungeon tab hides it.
   eng::GameObject* redDot = barObject->FindPath("副本/红点");
-  if (bar->panel副本 && redDot != nullptr) bar->panel副本->go红点 = redDot->ref();
+  if (redDot != nullptr) {
+    if (bar->panel副本) bar->panel副本->go红点 = redDot->ref();
+    if (bar->panel角色) bar->panel角色->go红点 = redDot->ref();
+  }
+  if (bar->panel角色) bar->panel角色->panel底部控制 = eng::RefOf(bar);
   bar->list副本按钮.clear();
   if (eng::GameObject* dungeons = ctx.canvas->FindPath("中部显示Panel/副本Panel"))
     for (const char* name : kLockedDungeons)

@@ -7,6 +7,11 @@
 #include "battle/GameManager.h"
 #include "data/DataManager.h"
 #include "progression/MainScreensFixture.h"
+#include "progression/修炼Panel.h"
+#include "progression/兑换Panel.h"
+#include "progression/心法Panel.h"
+#include "progression/招式Panel.h"
+#include "progression/角色Panel.h"
 #include "progression/首页Panel.h"
 
 namespace {
@@ -145,6 +150,77 @@ TEST_F(底部控制PanelTest, ATabTurnedOnRunsTheActionOfItsExactNameThenTheCue)
     EXPECT_EQ(Chose(), 1);
     At(std::string(kBar) + c.renamed).name = c.tab;
   }
+}
+
+TEST_F(底部控制PanelTest, TheScreenTabsRefreshTheirScreensOnce) {
+  Frame();
+  Unlock();
+  constexpr const char* kMiddle = "Canvas/中部显示Panel/";
+  // "角色": the character screen shows the record as it is now.
+  record().level = 7;
+  audio.Clear();
+  Click(std::string(kBar) + "角色");
+  EXPECT_TRUE(Shown(std::string(kMiddle) + "角色Panel"));
+  EXPECT_EQ(At(std::string(kMiddle) + "角色Panel").GetComponent<角色Panel>()->textLevel->text, "7");
+  EXPECT_EQ(Chose(), 1);
+
+  // "修练": the training screen rewrites its texts.
+  DataManager::Instance->list修炼[0]->level = 3;
+  Click(std::string(kBar) + "修练");
+  EXPECT_EQ(At(std::string(kMiddle) + "修炼Panel").GetComponent<修炼Panel>()->textAttackLevel->text,
+            "当前等级:3");
+
+  // "商店": both exchange counts back to 0.
+  record().gem = 5;
+  Click(std::string(kBar) + "商店");
+  Click(std::string(kMiddle) + "兑换Panel/银两/加");
+  auto& exchange = *At(std::string(kMiddle) + "兑换Panel").GetComponent<兑换Panel>();
+  EXPECT_EQ(exchange.text消耗GemFor银两->text, "1");
+  Click(std::string(kBar) + "首页");
+  Click(std::string(kBar) + "商店");
+  EXPECT_EQ(exchange.text消耗GemFor银两->text, "0");
+}
+
+// "招式" and "心法" turn entry 0 off and on: the screen shows entry 0, and its
+// own select cue comes before the bar's.
+TEST_F(底部控制PanelTest, TheArtsAndMovesTabsShowEntryZeroWithTwoCues) {
+  Frame();
+  for (const char* tab : {"招式", "心法"}) {
+    SCOPED_TRACE(tab);
+    const std::string screen = std::string("Canvas/中部显示Panel/") + tab + "Panel";
+    Click(std::string(kBar) + tab);
+    ASSERT_TRUE(Shown(screen));
+    TechniquePanel& panel =
+        tab == std::string("招式")
+            ? static_cast<TechniquePanel&>(*At(screen).GetComponent<招式Panel>())
+            : *At(screen).GetComponent<心法Panel>();
+    panel.listToggle.at(2)->SetIsOn(true);  // another entry picked
+    Click(std::string(kBar) + "首页");
+    audio.Clear();
+    Click(std::string(kBar) + tab);
+    EXPECT_TRUE(panel.listToggle.at(0)->isOn());
+    EXPECT_FALSE(panel.listToggle.at(2)->isOn());
+    EXPECT_EQ(Chose(), 2);
+  }
+}
+
+// The level-up to 10 on the character screen opens the tabs at once and shows
+// the dungeon tab's red dot, which that tab hides.
+TEST_F(底部控制PanelTest, TheLevelUpToTenUnlocksTheTabsLiveAndShowsTheRedDot) {
+  Frame();
+  record().level = 9;
+  record().Exp = 1'000'000;
+  Click(std::string(kBar) + "角色");
+  ExpectLocked(true);
+  Click("Canvas/中部显示Panel/角色Panel/升级");
+  EXPECT_EQ(record().level, 10);
+  ExpectLocked(false);
+  EXPECT_TRUE(settings().HasKey("按钮是否解锁"));
+  EXPECT_TRUE(Shown(std::string(kBar) + "副本/红点"));
+  Click(std::string(kBar) + "副本");
+  EXPECT_FALSE(Shown(std::string(kBar) + "副本/红点"));
+  Click(std::string(kBar) + "挑战");
+  EXPECT_FALSE(At("Canvas/中部显示Panel/挑战Panel/BOSS10/Lock").activeSelf());
 }
 
 TEST_F(底部控制PanelTest, ATabTurnedOffDoesNothingAndPlaysNothing) {
