@@ -1,0 +1,70 @@
+// The walk tests/walks/dungeon/script.txt through the executable: the speed,
+// the level-up that unlocks the tabs, a dungeon mode, a boss challenge and the
+// fight, then what the save and the settings hold.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "RunnerTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using runner_test::NoDisplay;
+using runner_test::ReadAll;
+using runner_test::RunSwordsman;
+using runner_test::TempDir;
+
+const fs::path kWalk = fs::path(SWORDSMAN_SOURCE_DIR) / "tests" / "walks" / "dungeon";
+
+// A data folder holding the walk's save.json.
+fs::path PrepareData(const TempDir& dir) {
+  const fs::path data = dir.path() / "data";
+  fs::create_directories(data);
+  fs::copy_file(kWalk / "save.json", data / "save.json");
+  return data;
+}
+
+TEST(DungeonWalk, UnlocksChoosesAModeAndClearsTheFirstBoss) {
+  TempDir dir;
+  const fs::path data = PrepareData(dir);
+  const auto r = RunSwordsman({"--headless", "--main-scene", "--data-dir", data.string(),
+                               "--script", (kWalk / "script.txt").string()},
+                              NoDisplay());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // The level-9 kill first, then the 缉盗 enemy's 5 x 10, then the boss's 3000.
+  const size_t first = r.out.find("获得经验   +9\n");
+  const size_t mode = r.out.find("获得经验   +50\n");
+  const size_t boss = r.out.find("获得经验   +3000\n");
+  ASSERT_NE(first, std::string::npos) << r.out;
+  ASSERT_NE(mode, std::string::npos) << r.out;
+  ASSERT_NE(boss, std::string::npos) << r.out;
+  EXPECT_LT(first, mode);
+  EXPECT_LT(mode, boss);
+
+  const auto save = nlohmann::json::parse(ReadAll(data / "save.json"));
+  EXPECT_EQ(save["listPlayer"][0]["level"], 10);
+  EXPECT_EQ(save["listBoss"][0]["isLock"], true);
+  EXPECT_EQ(save["listBoss"][0]["is通关"], true);
+  for (size_t i = 1; i < 6; ++i) EXPECT_EQ(save["listBoss"][i]["isLock"], false) << i;
+  const auto settings = nlohmann::json::parse(ReadAll(data / "settings.json"));
+  EXPECT_EQ(settings["按钮是否解锁"]["value"], "是");
+}
+
+TEST(DungeonWalk, TheBossTabRefusesAClickBeforeTheLevelUp) {
+  TempDir dir;
+  const fs::path data = PrepareData(dir);
+  const auto script = dir.Write("early.txt",
+                                "0.5 click Canvas/底部控制Panel/副本\n"
+                                "1 click Canvas/底部控制Panel/挑战\n");
+  const auto r = RunSwordsman(
+      {"--headless", "--main-scene", "--data-dir", data.string(), "--script", script.string()},
+      NoDisplay());
+  EXPECT_EQ(r.exitCode, 3) << r.err;
+  EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("not interactable"), std::string::npos) << r.err;
+}
+
+}  // namespace
