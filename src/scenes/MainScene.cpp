@@ -41,6 +41,7 @@ void BuildMainScene(eng::World& world) {
   BuildBattleSection(world, ctx);
   BuildProgressionSection(world, ctx);
   BuildDungeonSection(world, ctx);
+  BuildEquipmentSection(world, ctx);
   BuildTabBarSection(world, ctx);  // above every screen
   WireSections(ctx);
 }

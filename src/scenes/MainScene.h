@@ -21,6 +21,8 @@ struct MainSceneContext {
   eng::GameObject* movesPanel = nullptr;      // 招式Panel
   eng::GameObject* exchangePanel = nullptr;   // 兑换Panel and ShopPanel
   eng::GameObject* upgradePopup = nullptr;    // "Canvas/升级提示"
+  eng::GameObject* knapsackPanel = nullptr;  // the bag page under the middle panel
+  eng::GameObject* wornPanel = nullptr;      // the worn-item popup "…/已穿戴Panel"
   std::vector<eng::GameObject*> enemyTemplates;
 };
 
@@ -42,6 +44,7 @@ void BuildGroundSection(eng::World& world, MainSceneContext& ctx);  // ground ti
 void BuildBattleSection(eng::World& world, MainSceneContext& ctx);  // player and enemy templates
 // Character, training, inner-art, sword-move and exchange screens; the upgrade popup.
 void BuildProgressionSection(eng::World& world, MainSceneContext& ctx);
+void BuildEquipmentSection(eng::World& world, MainSceneContext& ctx);  // bag and item popups
 
 // The dungeon and boss screens under "Canvas/中部显示Panel".
 void BuildDungeonSection(eng::World& world, MainSceneContext& ctx);
