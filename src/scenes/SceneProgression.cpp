@@ -33,6 +33,7 @@ constexpr eng::Color kTitleColor{1.f, 0.86f, 0.5f, 1.f};
 constexpr int kTextSize = 40;
 constexpr int kTitleSize = 48;
 constexpr float kRowHeight = 70.f;
+constexpr float kPopupStartY = 400.f;  // centre of the popup, from the canvas bottom
 
 eng::Ref<eng::Text> TextRef(eng::Text& text) { return eng::RefOf(&text); }
 
@@ -319,7 +320,7 @@ struct SideWidgets {
 
 SideWidgets BuildSide(eng::World& world, eng::GameObject& screen, const char* name,
                       const char* title, const char* yieldLabel, float top) {
-  eng::GameObject& card = BuildCard(world, screen, name, top, {1000.f, 520.f});
+  eng::GameObject& card = BuildCard(world, screen, name, top, {1000.f, 440.f});
   BuildText(world, card, "Title", title, {0.f, 20.f}, {1000.f, 80.f}, eng::Text::Align::Center,
             kTitleSize)
       .color = kTitleColor;
@@ -327,8 +328,8 @@ SideWidgets BuildSide(eng::World& world, eng::GameObject& screen, const char* na
   s.gems =
       TextRef(*BuildRow(world, card, "消耗宝石", "消耗宝石:", {100.f, 120.f}, 800.f, 340.f).value);
   s.yield = TextRef(*BuildRow(world, card, "获得", yieldLabel, {100.f, 200.f}, 800.f, 340.f).value);
-  s.sub = eng::RefOf(&BuildButton(world, card, "减", "-", {120.f, 300.f}, {200.f, 100.f}));
-  s.add = eng::RefOf(&BuildButton(world, card, "加", "+", {680.f, 300.f}, {200.f, 100.f}));
+  s.sub = eng::RefOf(&BuildButton(world, card, "减", "减", {120.f, 300.f}, {200.f, 100.f}));
+  s.add = eng::RefOf(&BuildButton(world, card, "加", "加", {680.f, 300.f}, {200.f, 100.f}));
   s.confirm = eng::RefOf(&BuildButton(world, card, "确认", "确认", {360.f, 300.f}, {280.f, 100.f}));
   return s;
 }
@@ -342,7 +343,7 @@ void BuildExchangeScreen(eng::World& world, eng::GameObject& middle, MainSceneCo
   panel.bt银两确认 = silver.confirm;
   panel.bt银两Add = silver.add;
   panel.bt银两减 = silver.sub;
-  const SideWidgets exp = BuildSide(world, screen, "经验", "宝石兑换经验", "获得经验:", 600.f);
+  const SideWidgets exp = BuildSide(world, screen, "经验", "宝石兑换经验", "获得经验:", 520.f);
   panel.text消耗GemFor经验 = exp.gems;
   panel.text获得经验 = exp.yield;
   panel.bt经验确认 = exp.confirm;
@@ -354,12 +355,13 @@ void BuildExchangeScreen(eng::World& world, eng::GameObject& middle, MainSceneCo
 
 // ---- 升级提示 -----------------------------------------------------------------
 
-// Inactive, a short text on a faint band that takes no pointer, in the upper
-// middle of the screen so that its 400-pixel rise stays in view.
+// Inactive, a short text on a faint band that takes no pointer. It starts in
+// the lower middle area, below the screens' figures and buttons, and its
+// 400-pixel rise stays there.
 void BuildUpgradePopup(eng::World& world, MainSceneContext& ctx) {
   eng::GameObject& popup = world.CreateObject("升级提示", ctx.canvas);
-  AddRect(popup, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 100.f}, {520.f, 100.f});
-  AddPicture(popup, {0.f, 0.f, 0.f, 0.55f});
+  AddRect(popup, {0.5f, 0.f}, {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, kPopupStartY}, {520.f, 100.f});
+  AddPicture(popup, {0.42f, 0.26f, 0.1f, 0.9f});
   AddLabel(world, popup, "Text", "升级成功", kTitleSize).color = kTitleColor;
   popup.AddComponent<升级提示>();
   popup.SetActive(false);

@@ -1,0 +1,73 @@
+// The progression walk of tests/walks/progression run by the game's
+// executable: the level-up to 10, a training press, an art upgrade and a gem
+// trade reach the save; the unlock reaches the settings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "RunnerTestSupport.h"
+
+namespace {
+
+using nlohmann::json;
+using runner_test::ReadAll;
+using runner_test::RunSwordsman;
+using runner_test::TempDir;
+
+const std::filesystem::path kWalk =
+    std::filesystem::path(SWORDSMAN_SOURCE_DIR) / "tests" / "walks" / "progression";
+
+// A data folder holding the walk's save.json.
+std::filesystem::path PrepareData(const TempDir& dir) {
+  const std::filesystem::path data = dir.path() / "data";
+  std::filesystem::create_directories(data);
+  std::filesystem::copy_file(kWalk / "save.json", data / "save.json");
+  return data;
+}
+
+TEST(ProgressionWalk, LevelsUpTrainsRaisesAnArtAndTradesGems) {
+  TempDir dir;
+  const std::filesystem::path data = PrepareData(dir);
+  const runner_test::ProcessResult r =
+      RunSwordsman({"--headless", "--main-scene", "--data-dir", data.string(), "--script",
+                    (kWalk / "script.txt").string(), "--seconds", "20"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+
+  const json save = json::parse(ReadAll(data / "save.json"));
+  const json& player = save["listPlayer"][0];
+  EXPECT_EQ(player["level"], 10);
+  EXPECT_EQ(player["gem"], 1);
+  // 2000 less 500 for training and 10 for the art, plus 5000 for the gem
+  // (and whatever the kills paid meanwhile).
+  EXPECT_GE(player["money"].get<int>(), 2000 - 500 - 10 + 5000);
+  EXPECT_EQ(save["list修炼"][0]["Exp"], 10);
+  EXPECT_EQ(save["list修炼"][0]["修练上限"], 1);
+  EXPECT_EQ(save["list修炼"][1]["Exp"], 0);
+  EXPECT_EQ(save["list心法"][0]["level"], 2);
+  EXPECT_EQ(save["list心法"][1]["level"], 1);
+  EXPECT_TRUE(save["listBoss"][0]["isLock"]);
+
+  const json settings = json::parse(ReadAll(data / "settings.json"));
+  EXPECT_TRUE(settings.contains("按钮是否解锁")) << settings.dump();
+}
+
+// After the level-up the button hides (190 of 2000 experience): a second
+// click finds it hidden and the run exits 3, naming the line.
+TEST(ProgressionWalk, ClickingTheHiddenLevelUpButtonExitsThree) {
+  TempDir dir;
+  const std::filesystem::path data = PrepareData(dir);
+  const std::filesystem::path script = dir.Write("hidden.txt",
+                                                 "0.5 click Canvas/底部控制Panel/角色\n"
+                                                 "1 click Canvas/中部显示Panel/角色Panel/升级\n"
+                                                 "1.5 click Canvas/中部显示Panel/角色Panel/升级\n");
+  const runner_test::ProcessResult r =
+      RunSwordsman({"--headless", "--main-scene", "--data-dir", data.string(), "--script",
+                    script.string(), "--seconds", "5"});
+  EXPECT_EQ(r.exitCode, 3) << r.err;
+  EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("hidden"), std::string::npos) << r.err;
+}
+
+}  // namespace
