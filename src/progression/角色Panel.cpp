@@ -5,6 +5,7 @@
 
 #include "battle/GameManager.h"
 #include "data/DataManager.h"
+#include "equipment/已穿戴Panel.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
 #include "progression/LevelCost.h"
@@ -52,7 +53,9 @@ void 角色Panel::OnButtonEquipClick(int index) {
   if (data == nullptr || index < 0 || static_cast<size_t>(index) >= data->listCharacterEquip.size())
     return;
   if (!data->listCharacterEquip[static_cast<size_t>(index)]) return;  // an empty slot opens nothing
-  progression::Show(go已穿戴Panel, true);
+  if (!go已穿戴Panel) return;
+  go已穿戴Panel->SetActive(true);
+  if (auto* worn = go已穿戴Panel->GetComponent<已穿戴Panel>()) worn->SetData(index);
 }
 
 void 角色Panel::RefresEquipUI() {

@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "battle/信息显示Panel.h"
 #include "platform/Ui.h"
+#include "progression/角色Panel.h"
 #include "scenes/SceneUi.h"
 
 namespace {
@@ -10,6 +11,10 @@ namespace {
 // References between sections, set before any creation step runs.
 void WireSections(const MainSceneContext& ctx) {
   WireTabBar(ctx);
+  // A click on an occupied worn slot opens the worn-item popup.
+  if (ctx.characterPanel != nullptr && ctx.wornPanel != nullptr)
+    if (auto* character = ctx.characterPanel->GetComponent<角色Panel>())
+      character->go已穿戴Panel = ctx.wornPanel->ref();
   auto* gameManager = ctx.gameManager ? ctx.gameManager->GetComponent<GameManager>() : nullptr;
   if (gameManager == nullptr) return;
   if (ctx.log != nullptr)

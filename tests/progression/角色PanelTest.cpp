@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ProgressionFixture.h"
+#include "equipment/已穿戴Panel.h"
 #include "platform/Settings.h"
 #include "platform/Sprite.h"
 #include "progression/LevelCost.h"
@@ -240,6 +241,30 @@ TEST_F(角色PanelTest, SlotsShowTheWornPieceIconOrTheEmptyMark) {
   Screen("角色Panel").GetComponent<角色Panel>()->RefreshUI();
   EXPECT_FALSE(Screen("角色Panel/Sword/Icon").activeSelf());
   EXPECT_TRUE(Screen("角色Panel/Sword/Normal").activeSelf());
+}
+
+// A click on a worn slot opens the worn-item popup on that piece, above the
+// character screen; an empty slot opens nothing.
+TEST_F(角色PanelTest, AClickOnAnOccupiedSlotOpensTheWornPopupAboveTheScreen) {
+  auto helmet = std::make_shared<DataGood>();
+  helmet->type = "Helmet";
+  helmet->name = "测试盔";
+  data().listCharacterEquip[4] = helmet;
+  OpenCharacter();
+  eng::GameObject& worn = Screen("已穿戴Panel");
+  const eng::GameObject& middle = At("Canvas/中部显示Panel");
+  size_t characterIndex = 0, wornIndex = 0;
+  for (size_t i = 0; i < middle.childCount(); ++i) {
+    if (middle.child(i) == &Screen("角色Panel")) characterIndex = i;
+    if (middle.child(i) == &worn) wornIndex = i;
+  }
+  EXPECT_LT(characterIndex, wornIndex);  // drawn and hit above the screen
+
+  Press("角色Panel/Sword");
+  EXPECT_FALSE(worn.activeSelf());
+  Press("角色Panel/Helmet");
+  EXPECT_TRUE(worn.activeSelf());
+  EXPECT_EQ(worn.GetComponent<已穿戴Panel>()->piece(), helmet);
 }
 
 }  // namespace
