@@ -199,9 +199,9 @@ eng::Button& BuildBossButton(eng::World& world, eng::GameObject& screen, std::si
   lockText.color = {1.f, 0.8f, 0.35f, 1.f};
 
   eng::GameObject& cleared = world.CreateObject("已通关", &o);
-  AddRect(cleared, {1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-12.f, -12.f}, {170.f, 70.f});
+  AddRect(cleared, {1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-8.f, -8.f}, {150.f, 56.f});
   list.listImage已通关.push_back(eng::RefOf(&AddPicture(cleared, {0.25f, 0.55f, 0.25f, 1.f})));
-  AddLabel(world, cleared, "Text", "已通关", 40);
+  AddLabel(world, cleared, "Text", "已通关", 34);
   cleared.SetActive(false);
   return button;
 }
