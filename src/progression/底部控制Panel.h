@@ -16,8 +16,8 @@
 #include "progression/挑战Panel.h"
 #include "progression/首页Panel.h"
 
-// The character screen holds this bar in turn: whoever adds a 底部控制Panel
-// to an object includes 角色Panel.h too (SceneTabBar.cpp does).
+// The character screen holds this bar in turn; its header, included at the
+// end, completes it for every file that includes this one.
 class 角色Panel;
 
 class 底部控制Panel : public eng::Script<底部控制Panel> {
@@ -46,3 +46,6 @@ class 底部控制Panel : public eng::Script<底部控制Panel> {
   void OnToggleChange(bool value, const std::string& type);
   void SetUnlocked(bool unlocked);
 };
+
+// Complete: copies of the bar copy its reference (see above).
+#include "progression/角色Panel.h"
