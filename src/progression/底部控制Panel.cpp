@@ -21,11 +21,16 @@ bool PlayerReachedUnlockLevel() {
   return data->listPlayer[0]->level >= kUnlockLevel;
 }
 
-// Turns entry toggle 0 off, then on: the screen picks entry 0 and refreshes.
+// Turns a toggle off, then on: its screen reports "on" and refreshes afresh.
+void Retoggle(const eng::Ref<eng::Toggle>& toggle) {
+  if (!toggle) return;
+  toggle->SetIsOn(false);
+  toggle->SetIsOn(true);
+}
+
+// Entry toggle 0 of an arts or moves screen: the screen picks entry 0.
 void ReselectFirst(const std::vector<eng::Ref<eng::Toggle>>& toggles) {
-  if (toggles.empty() || !toggles.front()) return;
-  toggles.front()->SetIsOn(false);
-  toggles.front()->SetIsOn(true);
+  if (!toggles.empty()) Retoggle(toggles.front());
 }
 
 }  // namespace
@@ -77,6 +82,8 @@ void 底部控制Panel::OnToggleChange(bool value, const std::string& type) {
     if (panel角色) panel角色->RefreshUI();
   } else if (type == "副本") {
     if (panel副本 && panel副本->go红点) panel副本->go红点->SetActive(false);
+  } else if (type == "Knapsack") {
+    if (panelKnapsack) Retoggle(panelKnapsack->toggleEquip);
   } else if (type == "招式") {
     if (panel招式) ReselectFirst(panel招式->listToggle);
   } else if (type == "心法") {

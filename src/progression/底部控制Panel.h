@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "equipment/KnapsackPanel.h"
 #include "platform/Object.h"
 #include "platform/Ui.h"
 #include "progression/修炼Panel.h"
@@ -22,14 +23,15 @@ class 角色Panel;
 
 class 底部控制Panel : public eng::Script<底部控制Panel> {
  public:
-  eng::Ref<首页Panel> panel首页;  // scene
-  eng::Ref<角色Panel> panel角色;  // scene
-  eng::Ref<副本Panel> panel副本;  // scene
-  eng::Ref<招式Panel> panel招式;  // scene
-  eng::Ref<心法Panel> panel心法;  // scene
-  eng::Ref<修炼Panel> panel修炼;  // scene
-  eng::Ref<挑战Panel> panel挑战;  // scene
-  eng::Ref<兑换Panel> panel兑换;  // scene
+  eng::Ref<首页Panel> panel首页;          // scene
+  eng::Ref<角色Panel> panel角色;          // scene
+  eng::Ref<副本Panel> panel副本;          // scene
+  eng::Ref<KnapsackPanel> panelKnapsack;  // scene
+  eng::Ref<招式Panel> panel招式;          // scene
+  eng::Ref<心法Panel> panel心法;          // scene
+  eng::Ref<修炼Panel> panel修炼;          // scene
+  eng::Ref<挑战Panel> panel挑战;          // scene
+  eng::Ref<兑换Panel> panel兑换;          // scene
   // Scene: every tab.
   std::vector<eng::Ref<eng::Toggle>> listToggle;
   // Scene: the lockable tabs, each with a child "Lock".

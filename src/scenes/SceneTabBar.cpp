@@ -156,6 +156,7 @@ void WireTabBar(const MainSceneContext& ctx) {
   bar->panel首页 = ScriptAt<首页Panel>(canvas, "首页Panel");
   bar->panel角色 = ScriptAt<角色Panel>(canvas, "中部显示Panel/角色Panel");
   bar->panel副本 = ScriptAt<副本Panel>(canvas, "中部显示Panel/副本Panel");
+  bar->panelKnapsack = ScriptAt<KnapsackPanel>(canvas, "中部显示Panel/KnapsackPanel");
   bar->panel招式 = ScriptAt<招式Panel>(canvas, "中部显示Panel/招式Panel");
   bar->panel心法 = ScriptAt<心法Panel>(canvas, "中部显示Panel/心法Panel");
   bar->panel修炼 = ScriptAt<修炼Panel>(canvas, "中部显示Panel/修炼Panel");

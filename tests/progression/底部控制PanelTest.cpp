@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/GameManager.h"
+#include "equipment/KnapsackPanel.h"
 #include "data/DataManager.h"
 #include "progression/MainScreensFixture.h"
 #include "progression/修炼Panel.h"
@@ -169,6 +170,19 @@ TEST_F(底部控制PanelTest, TheScreenTabsRefreshTheirScreensOnce) {
   Click(std::string(kBar) + "修练");
   EXPECT_EQ(At(std::string(kMiddle) + "修炼Panel").GetComponent<修炼Panel>()->textAttackLevel->text,
             "当前等级:3");
+
+  // "Knapsack": the bag shows the equipment list afresh, whichever list it showed.
+  Click(std::string(kBar) + "Knapsack");
+  auto& bag = *At(std::string(kMiddle) + "KnapsackPanel").GetComponent<KnapsackPanel>();
+  EXPECT_TRUE(bag.gameObject().activeInHierarchy());
+  Click(std::string(kMiddle) + "KnapsackPanel/宝石");
+  EXPECT_EQ(bag.shownList(), &DataManager::Instance->listGem);
+  Click(std::string(kBar) + "首页");
+  audio.Clear();
+  Click(std::string(kBar) + "Knapsack");
+  EXPECT_EQ(bag.shownList(), &DataManager::Instance->listEquip);
+  EXPECT_TRUE(bag.toggleEquip->isOn());
+  EXPECT_EQ(Chose(), 1);
 
   // "商店": both exchange counts back to 0.
   record().gem = 5;
