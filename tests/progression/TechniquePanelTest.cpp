@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 #include <string>
 
 #include "ProgressionFixture.h"
@@ -193,16 +194,23 @@ TEST_F(TechniquePanelTest, NoListBeforeTheFirstToggleEventAndAbsentEntriesDoNoth
   EXPECT_EQ(record().money, 1'000'000);
 }
 
-// The float texts use '.' whatever the locale of the process.
+// The float texts use '.' whatever the locale of the process, C or C++.
+struct CommaPoint : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
 TEST(FixedDecimals, WritesAPointInAnyLocale) {
-  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  const std::locale savedGlobal =
+      std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+  const std::string savedC = std::setlocale(LC_ALL, nullptr);
   for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {
     if (std::setlocale(LC_ALL, name) == nullptr) continue;
     EXPECT_EQ(FixedDecimals(7.9f, 1), "7.9") << name;
     EXPECT_EQ(FixedDecimals(1.52f, 2), "1.52") << name;
     EXPECT_EQ(FixedDecimals(8.f, 1), "8.0") << name;
   }
-  std::setlocale(LC_ALL, saved.c_str());
+  std::setlocale(LC_ALL, savedC.c_str());
+  std::locale::global(savedGlobal);
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ TEST_F(角色PanelTest, ReachingLevelTenUnlocksItsBossStoresTheKeyAndShowsTheRed
 TEST_F(角色PanelTest, TheUnlockWithoutTabBarOrRedDotStillStoresTheKey) {
   角色Panel& panel = OpenCharacter();
   panel.go红点.reset();
+  panel.panel底部控制.reset();
   record().level = 9;
   record().Exp = 810;
   Upgrade();
