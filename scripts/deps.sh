@@ -19,7 +19,9 @@ PACKAGES=(
   fonts-wqy-microhei
   xvfb
   xauth
+  clang
   clang-format
+  locales
 )
 
 missing=()

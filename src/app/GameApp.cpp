@@ -5,9 +5,9 @@
 
 #include "battle/GameManager.h"
 #include "data/DataManager.h"
-#include "startup/AudioManager.h"
 #include "platform/DataDir.h"
 #include "scenes/MainScene.h"
+#include "startup/AudioManager.h"
 
 namespace {
 

@@ -11,9 +11,9 @@ class 信息显示Panel : public eng::Script<信息显示Panel> {
   std::vector<eng::Ref<eng::GameObject>> listGo;
 
  public:
-  eng::Ref<eng::GameObject> tfLayout;                  // scene
+  eng::Ref<eng::GameObject> tfLayout;                // scene
   eng::Ref<eng::GameObject> prefabItem首页信息显示;  // scene template
-  eng::Ref<eng::Button> bt清空;                       // scene
+  eng::Ref<eng::Button> bt清空;                      // scene
 
   void Awake() override;
   void RefreshUI(const std::string& typeName, const std::string& type提示);

@@ -1,7 +1,6 @@
 #include "battle/战斗显示Panel.h"
 
-#include <cstdio>
-
+#include "platform/NumberText.h"
 #include "platform/World.h"
 
 namespace {
@@ -15,9 +14,7 @@ eng::Ref<eng::Text> TextAt(const eng::GameObject& self, std::string_view path) {
 void WriteNumber(const eng::Ref<eng::Text>& target, float value) {
   eng::Text* text = target.get();
   if (text == nullptr) return;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-  text->text.assign(buf);
+  text->text = eng::GeneralText(value, 7);
 }
 
 }  // namespace

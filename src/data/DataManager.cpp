@@ -80,15 +80,25 @@ void DataManager::InitData需存储() {
   LoadList("listBoss", listBoss, &FirstRunBoss, &RepairBoss);
 }
 
-// A stored list is used when it reads back; a list that breaks the records'
-// invariants is padded. A key that cannot be read sets the file aside (once)
-// and gets its first-run content, like a missing key.
+// A stored list is used when it reads back; a field of a record that is
+// missing or of the wrong type takes the record's default, which sets the file
+// aside (once) and is logged; a list that breaks the records' invariants is
+// padded. A key that is not a list of records sets the file aside and gets its
+// first-run content, like a missing key.
 template <class T, class MakeFirstRun, class Repair>
 void DataManager::LoadList(std::string_view key, std::vector<std::shared_ptr<T>>& list,
                            MakeFirstRun makeFirstRun, Repair repair) {
   if (const nlohmann::json* stored = save_->Get(key)) {
     std::string why;
-    if (ListFromJson(*stored, list, &why)) {
+    std::vector<std::string> defaulted;
+    if (ListFromJson(*stored, list, &why, &defaulted)) {
+      if (!defaulted.empty()) {
+        const std::string reason = "save key \"" + std::string(key) + "\" has " +
+                                   std::to_string(defaulted.size()) +
+                                   " unreadable field(s), first " + defaulted.front();
+        save_->SetAside(reason);
+        eng::Debug::Log(reason + "; those fields took their defaults");
+      }
       if (repair(list)) {
         eng::Debug::Log("save key \"" + std::string(key) +
                         "\" was incomplete; padded with first-run entries");

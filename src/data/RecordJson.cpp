@@ -191,8 +191,12 @@ std::string ReadValue(const json& in, std::optional<std::vector<int32_t>>& out) 
   return {};
 }
 
+// Faults of fields that took their default, each naming its field.
+using Faults = std::vector<std::string>;
+
 template <class T>
-std::string ReadValue(const json& in, std::optional<std::vector<std::shared_ptr<T>>>& out) {
+std::string ReadValue(const json& in, std::optional<std::vector<std::shared_ptr<T>>>& out,
+                      Faults& nested) {
   if (in.is_null()) {
     out.reset();
     return {};
@@ -200,35 +204,46 @@ std::string ReadValue(const json& in, std::optional<std::vector<std::shared_ptr<
   if (!in.is_array()) return "expected an array or null";
   std::vector<std::shared_ptr<T>> list;
   std::string why;
-  if (!ListFromJson(in, list, &why)) return why;
+  if (!ListFromJson(in, list, &why, &nested)) return why;
   out = std::move(list);
   return {};
 }
 
-// Reads the visited fields out of one JSON object, stopping at the first fault.
+template <class T>
+std::string ReadValue(const json& in, T& out, Faults& /*nested*/) {
+  return ReadValue(in, out);
+}
+
+// Reads the visited fields out of one JSON object. A field that is missing
+// or holds a value of the wrong type keeps the value the record was
+// constructed with, and the fault is noted.
 class Reader {
  public:
   explicit Reader(const json& in) : in_(in) {}
 
   template <class T>
   void operator()(const char* name, T& field) {
-    if (!error_.empty()) return;
     const auto it = in_.find(name);
     if (it == in_.end()) {
-      error_ = std::string(name) + ": missing";
+      faults_.push_back(std::string(name) + ": missing");
       return;
     }
-    if (auto why = ReadValue(*it, field); !why.empty()) {
+    Faults nested;
+    T read = field;
+    if (auto why = ReadValue(*it, read, nested); !why.empty()) {
       // Faults inside a nested list already start with their index.
-      error_ = std::string(name) + (why.front() == '[' ? "" : ": ") + why;
+      faults_.push_back(std::string(name) + (why.front() == '[' ? "" : ": ") + why);
+      return;
     }
+    field = std::move(read);
+    for (std::string& f : nested) faults_.push_back(std::string(name) + f);
   }
 
-  const std::string& error() const { return error_; }
+  Faults& faults() { return faults_; }
 
  private:
   const json& in_;
-  std::string error_;
+  Faults faults_;
 };
 
 bool Fail(std::string* error, std::string why) {
@@ -246,13 +261,15 @@ nlohmann::json ToJson(const T& record) {
 }
 
 template <SavedRecord T>
-bool FromJson(const nlohmann::json& json, T& record, std::string* error) {
+bool FromJson(const nlohmann::json& json, T& record, std::string* error,
+              std::vector<std::string>* defaulted) {
   if (!json.is_object()) return Fail(error, "expected an object");
   T read;
   Reader reader(json);
   Fields(read, reader);
-  if (!reader.error().empty()) return Fail(error, reader.error());
   record = std::move(read);
+  if (defaulted)
+    for (std::string& f : reader.faults()) defaulted->push_back(std::move(f));
   return true;
 }
 
@@ -265,9 +282,10 @@ nlohmann::json ListToJson(const std::vector<std::shared_ptr<T>>& list) {
 
 template <SavedRecord T>
 bool ListFromJson(const nlohmann::json& json, std::vector<std::shared_ptr<T>>& list,
-                  std::string* error) {
+                  std::string* error, std::vector<std::string>* defaulted) {
   if (!json.is_array()) return Fail(error, "expected an array");
   std::vector<std::shared_ptr<T>> read;
+  Faults faults;
   read.reserve(json.size());
   for (std::size_t i = 0; i < json.size(); ++i) {
     const auto& entry = json[i];
@@ -277,20 +295,23 @@ bool ListFromJson(const nlohmann::json& json, std::vector<std::shared_ptr<T>>& l
     }
     if (!entry.is_object()) return Fail(error, Index(i) + ": expected an object or null");
     auto record = std::make_shared<T>();
-    std::string why;
-    if (!FromJson(entry, *record, &why)) return Fail(error, Index(i) + "." + why);
+    Faults recordFaults;
+    FromJson(entry, *record, nullptr, &recordFaults);
+    for (const std::string& f : recordFaults) faults.push_back(Index(i) + "." + f);
     read.push_back(std::move(record));
   }
   list = std::move(read);
+  if (defaulted)
+    for (std::string& f : faults) defaulted->push_back(std::move(f));
   return true;
 }
 
-#define SWORDSMAN_INSTANTIATE_RECORD_JSON(T)                                             \
-  template nlohmann::json ToJson<T>(const T&);                                           \
-  template bool FromJson<T>(const nlohmann::json&, T&, std::string*);                    \
-  template nlohmann::json ListToJson<T>(const std::vector<std::shared_ptr<T>>&);         \
-  template bool ListFromJson<T>(const nlohmann::json&, std::vector<std::shared_ptr<T>>&, \
-                                std::string*);
+#define SWORDSMAN_INSTANTIATE_RECORD_JSON(T)                                                     \
+  template nlohmann::json ToJson<T>(const T&);                                                   \
+  template bool FromJson<T>(const nlohmann::json&, T&, std::string*, std::vector<std::string>*); \
+  template nlohmann::json ListToJson<T>(const std::vector<std::shared_ptr<T>>&);                 \
+  template bool ListFromJson<T>(const nlohmann::json&, std::vector<std::shared_ptr<T>>&,         \
+                                std::string*, std::vector<std::string>*);
 
 SWORDSMAN_INSTANTIATE_RECORD_JSON(DataPlayer)
 SWORDSMAN_INSTANTIATE_RECORD_JSON(DataGood)

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 
 namespace eng {
 
@@ -96,7 +97,7 @@ struct Animator::Runtime {
       if (std::isfinite(e.time) && e.time >= 0.f && e.time <= len) {
         s.events.push_back(&e);
       } else {
-        log(st + ": event " + Quoted(e.method) + " at " + std::to_string(e.time) +
+        log(st + ": event " + Quoted(e.method) + " at " + ShortestText(e.time) +
             " s lies outside the clip; ignored");
       }
     }

@@ -29,30 +29,59 @@ struct Vec2 {
   constexpr bool operator==(const Vec2&) const = default;
 };
 
-// Unit quaternion (w, x, y, z).
+namespace detail {
+// The float nearest to sqrt(1/2): the cosine and sine of 45°.
+inline constexpr float kSqrtHalf = 0.70710678118654752f;
+// a * b, except that two factors of magnitude kSqrtHalf stand for sqrt(1/2)
+// exactly and give ±1/2, so that products of right-angle rotations stay exact.
+constexpr float ExactMul(float a, float b) {
+  const bool halfA = a == kSqrtHalf || a == -kSqrtHalf;
+  const bool halfB = b == kSqrtHalf || b == -kSqrtHalf;
+  if (halfA && halfB) return (a < 0.f) == (b < 0.f) ? 0.5f : -0.5f;
+  return a * b;
+}
+}  // namespace detail
+
+// Unit quaternion (w, x, y, z). Rotations by whole multiples of 90° are exact:
+// their axes map onto exact axes (forward of a 90° turn about y is (1, 0, 0)).
 struct Quat {
   float w = 1.f, x = 0.f, y = 0.f, z = 0.f;
   constexpr bool operator==(const Quat&) const = default;
   static constexpr Quat Identity() { return {}; }
   static Quat AxisAngle(const Vec3& axis, float degrees) {
-    const float half = degrees * 3.14159265358979f / 360.f;
-    const float s = std::sin(half);
-    return {std::cos(half), axis.x * s, axis.y * s, axis.z * s};
+    float c, s;
+    if (std::isfinite(degrees) && std::fmod(degrees, 90.f) == 0.f) {
+      // The half angle is a whole multiple of 45°: cosine and sine from a table.
+      constexpr float h = detail::kSqrtHalf;
+      constexpr float kCos[8] = {1.f, h, 0.f, -h, -1.f, -h, 0.f, h};
+      constexpr float kSin[8] = {0.f, h, 1.f, h, 0.f, -h, -1.f, -h};
+      const int k = static_cast<int>(std::fmod(degrees / 90.f, 8.f) + 8.f) % 8;
+      c = kCos[k];
+      s = kSin[k];
+    } else {
+      const float half = degrees * 3.14159265358979f / 360.f;
+      c = std::cos(half);
+      s = std::sin(half);
+    }
+    return {c, axis.x * s, axis.y * s, axis.z * s};
   }
-  // Rotation turning local +z onto world +x (a side-view actor facing right).
   Quat operator*(const Quat& o) const {
-    return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
+    using detail::ExactMul;
+    return {ExactMul(w, o.w) - ExactMul(x, o.x) - ExactMul(y, o.y) - ExactMul(z, o.z),
+            ExactMul(w, o.x) + ExactMul(x, o.w) + ExactMul(y, o.z) - ExactMul(z, o.y),
+            ExactMul(w, o.y) - ExactMul(x, o.z) + ExactMul(y, o.w) + ExactMul(z, o.x),
+            ExactMul(w, o.z) + ExactMul(x, o.y) - ExactMul(y, o.x) + ExactMul(z, o.w)};
   }
   Quat Inverse() const { return {w, -x, -y, -z}; }
+  // Through the rotation matrix, whose entries are exact for right angles.
   Vec3 Rotate(const Vec3& v) const {
-    // v' = q v q*, expanded.
-    const Vec3 u{x, y, z};
-    const auto cross = [](const Vec3& a, const Vec3& b) {
-      return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-    };
-    const Vec3 t = cross(u, v) * 2.f;
-    return v + t * w + cross(u, t);
+    using detail::ExactMul;
+    const float xx = 2.f * ExactMul(x, x), yy = 2.f * ExactMul(y, y), zz = 2.f * ExactMul(z, z);
+    const float xy = 2.f * ExactMul(x, y), xz = 2.f * ExactMul(x, z), yz = 2.f * ExactMul(y, z);
+    const float wx = 2.f * ExactMul(w, x), wy = 2.f * ExactMul(w, y), wz = 2.f * ExactMul(w, z);
+    return {(1.f - yy - zz) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
+            (xy + wz) * v.x + (1.f - xx - zz) * v.y + (yz - wx) * v.z,
+            (xz - wy) * v.x + (yz + wx) * v.y + (1.f - xx - yy) * v.z};
   }
 };
 

@@ -1,10 +1,9 @@
 #include "platform/Settings.h"
 
 #include <bit>
-#include <cinttypes>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -30,9 +29,10 @@ bool IsValidUtf8(std::string_view s) {
 
 json FloatToJson(float f) {
   if (std::isfinite(f)) return static_cast<double>(f);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "0x%08" PRIx32, std::bit_cast<std::uint32_t>(f));
-  return buf;
+  char digits[8];
+  const auto r = std::to_chars(digits, digits + sizeof digits, std::bit_cast<std::uint32_t>(f), 16);
+  const std::string hex(digits, r.ptr);
+  return "0x" + std::string(8 - hex.size(), '0') + hex;
 }
 
 std::optional<float> FloatFromJson(const json& v) {

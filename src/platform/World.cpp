@@ -301,7 +301,9 @@ void World::Tick(float realDt) {
 
   // 6. Animators.
   for (size_t i = 0; i < steppers_.size(); ++i) {
-    auto [c, s] = steppers_[i];
+    // Named copies: clang 14 refuses a structured binding captured by a lambda.
+    Component* c = steppers_[i].first;
+    FrameStepper* s = steppers_[i].second;
     if (c->silenced_ || !c->owner_->activeInHierarchy()) continue;
     Guard(*c, "animator", [&] { s->EngineStep(dt_); });
   }

@@ -21,8 +21,8 @@ struct MainSceneContext {
   eng::GameObject* movesPanel = nullptr;      // 招式Panel
   eng::GameObject* exchangePanel = nullptr;   // 兑换Panel and ShopPanel
   eng::GameObject* upgradePopup = nullptr;    // "Canvas/升级提示"
-  eng::GameObject* knapsackPanel = nullptr;  // the bag page under the middle panel
-  eng::GameObject* wornPanel = nullptr;      // the worn-item popup "…/已穿戴Panel"
+  eng::GameObject* knapsackPanel = nullptr;   // the bag page under the middle panel
+  eng::GameObject* wornPanel = nullptr;       // the worn-item popup "…/已穿戴Panel"
   std::vector<eng::GameObject*> enemyTemplates;
 };
 

@@ -12,8 +12,7 @@ using BattleSceneTest = BattleFixture;
 
 TEST_F(BattleSceneTest, ThePlayerFacesAlongWorldXWithItsParts) {
   eng::GameObject& p = playerObject();
-  EXPECT_NEAR(p.forward().x, 1.f, 1e-6f);
-  EXPECT_NEAR(std::fabs(p.forward().z), 0.f, 1e-6f);
+  EXPECT_EQ(p.forward(), (eng::Vec3{1.f, 0.f, 0.f}));  // exactly: steps add up without drift
   for (const char* child : {"CanvasDamage", "格挡特效", "喷血特效", "StarAttack01", "StarAttack04"})
     EXPECT_NE(p.Find(child), nullptr) << child;
   EXPECT_TRUE(p.Find("CanvasDamage")->GetComponent<eng::Canvas>()->worldSpace);
@@ -92,6 +91,18 @@ TEST_F(BattleSceneTest, ADistanceOfExactlyTwoStopsThePlayer) {
     Frame();
     EXPECT_EQ(playerObject().position().x > 0.f, gap > 2.f);
   }
+}
+
+// Steps of exactly 0.5 units from 0 towards an enemy at 10 reach 8 after 16
+// frames and stop there, at a distance of exactly 2, not one step later.
+TEST_F(BattleSceneTest, TheRunStopsExactlyTwoUnitsShortOfTheEnemy) {
+  Frame();
+  ASSERT_TRUE(game().enemyGo);
+  world().timeScale = 1.f;
+  playerObject().SetPosition({0.f, 0.f, 0.f});
+  game().enemyGo->SetPosition({10.f, 0.f, 0.f});
+  for (int i = 0; i < 20; ++i) world().Tick(0.25f);
+  EXPECT_EQ(playerObject().position(), (eng::Vec3{8.f, 0.f, 0.f}));
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ struct ChanceCase {
 
 TEST(HitResolutionChance, FloatQuotientTruncatedTowardZero) {
   const std::vector<ChanceCase> cases = {
-      {1, 5, 20},    // dodge 1 against hit 5
-      {2, 3, 66},    // 66.67 truncates
-      {1, 4, 25},    // crit 5 − resistance 4 against crit 4 (numerator 1)
-      {5, 5, 100},   // equal rates: always
-      {7, 5, 140},   // above the attacker's rate: still always
-      {-3, 5, -60},  // resistance above the crit rate: never
-      {-2, 3, -66},  // truncation toward zero, not down
+      {1, 5, 20},     // dodge 1 against hit 5
+      {2, 3, 66},     // 66.67 truncates
+      {1, 4, 25},     // crit 5 − resistance 4 against crit 4 (numerator 1)
+      {5, 5, 100},    // equal rates: always
+      {7, 5, 140},    // above the attacker's rate: still always
+      {-3, 5, -60},   // resistance above the crit rate: never
+      {-2, 3, -66},   // truncation toward zero, not down
       {53, 100, 52},  // single precision: 0.53f x 100 is 52.999996
       {29, 100, 29},  // and 0.29f x 100 rounds up to 29 (in double it stays below)
       {0, 0, std::nullopt},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CommaLocale.h"
 #include "battle/ItemDamagePos.h"
 #include "battle/战斗显示Panel.h"
 #include "platform/Log.h"
@@ -79,6 +80,13 @@ TEST_F(战斗显示PanelTest, InitiativeShowsTheFloatWithUpToSevenSignificantDig
   hud->UpdateEnemy先机值(960.f - 21.f);
   EXPECT_EQ(TextAt("Enemy先机值"), "939");
   EXPECT_EQ(TextAt("Player先机值"), "1234567");
+}
+
+TEST_F(战斗显示PanelTest, InitiativeKeepsItsDecimalPointUnderADecimalCommaLocale) {
+  CommaLocale locale;
+  if (!locale.ok()) GTEST_SKIP() << "no locale with a decimal comma can be had here";
+  hud->UpdatePlayer先机值(1000.f - 7.9f);
+  EXPECT_EQ(TextAt("Player先机值"), "992.1");
 }
 
 TEST_F(战斗显示PanelTest, ADamagePopupHasOneDigitPerCharacterFromTheKindsSprites) {

@@ -202,7 +202,7 @@ TEST_F(DataManagerTest, UnreadableKeyIsSetAsideOnceAndGetsFirstRunContent) {
   WriteEditedFirstRunSave([](json& saved) {
     saved["listPlayer"][0]["money"] = 99;
     saved["list心法"] = "not a list";
-    saved["listBoss"][2]["level"] = "thirty";
+    saved["list招式"].push_back(7);  // an entry that is no record
   });
   const std::string damaged = ReadFile(savePath());
 
@@ -212,12 +212,45 @@ TEST_F(DataManagerTest, UnreadableKeyIsSetAsideOnceAndGetsFirstRunContent) {
   EXPECT_EQ(data.listPlayer[0]->money, 99);  // the readable keys are kept
   ASSERT_EQ(data.list心法.size(), 6u);
   EXPECT_EQ(*data.list心法[0]->type, "暴击心法");
-  ASSERT_EQ(data.listBoss.size(), 6u);
-  EXPECT_EQ(data.listBoss[2]->level, 30);
+  ASSERT_EQ(data.list招式.size(), 4u);
   const auto copies = SetAsideCopies();
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(ReadFile(copies[0]), damaged);
   EXPECT_TRUE(log.Contains("list心法"));
+  EXPECT_TRUE(log.Contains("list招式"));
+}
+
+// One bad field of one gem no longer empties the bag: that field takes the
+// record's default, the bag keeps every gem, and the file is set aside once.
+TEST_F(DataManagerTest, ARecordWithABadFieldKeepsItsList) {
+  WriteEditedFirstRunSave([](json& saved) {
+    saved["listGem"] = json::array();
+    for (int i = 0; i < 3; ++i) {
+      json gem = saved["listEquip"][0];
+      gem["type"] = "Gem";
+      gem["name"] = "攻击宝石";
+      gem["level"] = i + 1;
+      saved["listGem"].push_back(gem);
+    }
+    saved["listGem"][1].erase("level");
+    saved["listBoss"][2]["level"] = "thirty";
+  });
+  const std::string damaged = ReadFile(savePath());
+  eng::LogCapture log;
+  DataManager& data = AddDataManager();
+
+  ASSERT_EQ(data.listGem.size(), 3u);
+  EXPECT_EQ(data.listGem[0]->level, 1);
+  EXPECT_EQ(data.listGem[1]->level, 0);  // DataGood's default
+  EXPECT_EQ(*data.listGem[1]->name, "攻击宝石");
+  EXPECT_EQ(data.listGem[2]->level, 3);
+  ASSERT_EQ(data.listBoss.size(), 6u);
+  EXPECT_EQ(data.listBoss[2]->level, 0);
+  EXPECT_EQ(data.listBoss[3]->level, 40);
+  const auto copies = SetAsideCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(ReadFile(copies[0]), damaged);
+  EXPECT_TRUE(log.Contains("\"listGem\" has 1 unreadable field(s), first [1].level: missing"));
   EXPECT_TRUE(log.Contains("listBoss"));
 }
 

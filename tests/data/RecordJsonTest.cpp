@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/RecordJson.h"
 
@@ -147,47 +149,92 @@ TEST(RecordJsonTest, FloatsRoundTripBitExactly) {
 struct BadCase {
   const char* label;
   std::function<void(json&)> spoil;
-  const char* error;  // expected start of the error text
+  const char* fault;                           // expected start of the fault text
+  std::function<void(const DataGood&)> check;  // the field took its default
 };
 
-TEST(RecordJsonTest, UnreadableListsFailWithTheFieldNamedAndLeaveTheListAlone) {
+// A bad field takes the default of the record's constructor; the record, its
+// other fields and the list stay, and the fault names the field.
+TEST(RecordJsonTest, ABadFieldTakesItsDefaultAndTheRecordAndListStay) {
   const BadCase cases[] = {
-      {"wrong type", [](json& j) { j[0]["level"] = "20"; }, "[0].level: "},
-      {"missing field", [](json& j) { j[0].erase("isLock"); }, "[0].isLock: missing"},
-      {"above int32", [](json& j) { j[0]["money"] = json::parse("2147483648"); }, "[0].money: "},
-      {"below int32", [](json& j) { j[0]["money"] = json::parse("-2147483649"); }, "[0].money: "},
-      {"far above int64", [](json& j) { j[0]["money"] = json::parse("1e30"); }, "[0].money: "},
-      {"fraction in an int", [](json& j) { j[0]["attribute"] = 5.5; }, "[0].attribute: "},
-      {"number as flag", [](json& j) { j[0]["is鉴定"] = 1; }, "[0].is鉴定: "},
-      {"number as text", [](json& j) { j[0]["equip品质"] = 3; }, "[0].equip品质: "},
-      {"object as list", [](json& j) { j[0]["listGem"] = json::object(); }, "[0].listGem: "},
-      {"nested overflow", [](json& j) { j[0]["listGem"][0]["level"] = json::parse("4294967296"); },
-       "[0].listGem[0].level: "},
+      {"wrong type", [](json& j) { j[0]["level"] = "20"; },
+       "[0].level: ", [](const DataGood& g) { EXPECT_EQ(g.level, 0); }},
+      {"missing field", [](json& j) { j[0].erase("isLock"); }, "[0].isLock: missing",
+       [](const DataGood& g) { EXPECT_FALSE(g.isLock); }},
+      {"above int32", [](json& j) { j[0]["money"] = json::parse("2147483648"); },
+       "[0].money: ", [](const DataGood& g) { EXPECT_EQ(g.money, 0); }},
+      {"below int32", [](json& j) { j[0]["money"] = json::parse("-2147483649"); },
+       "[0].money: ", [](const DataGood& g) { EXPECT_EQ(g.money, 0); }},
+      {"far above int64", [](json& j) { j[0]["money"] = json::parse("1e30"); },
+       "[0].money: ", [](const DataGood& g) { EXPECT_EQ(g.money, 0); }},
+      {"fraction in an int", [](json& j) { j[0]["attribute"] = 5.5; },
+       "[0].attribute: ", [](const DataGood& g) { EXPECT_EQ(g.attribute, 0); }},
+      {"number as flag", [](json& j) { j[0]["is鉴定"] = 1; },
+       "[0].is鉴定: ", [](const DataGood& g) { EXPECT_FALSE(g.is鉴定); }},
+      {"number as text", [](json& j) { j[0]["equip品质"] = 3; },
+       "[0].equip品质: ", [](const DataGood& g) { EXPECT_FALSE(g.equip品质); }},
+      {"object as list", [](json& j) { j[0]["listGem"] = json::object(); },
+       "[0].listGem: ", [](const DataGood& g) { EXPECT_FALSE(g.listGem); }},
       {"nested entry not an object", [](json& j) { j[0]["listGem"][1] = "gem"; },
-       "[0].listGem[1]: "},
-      {"nested missing field", [](json& j) { j[0]["list附加属性"][2].erase("type"); },
-       "[0].list附加属性[2].type: missing"},
+       "[0].listGem[1]: ", [](const DataGood& g) { EXPECT_FALSE(g.listGem); }},
       {"absent stat entry", [](json& j) { j[0]["listAttribute"][3] = nullptr; },
-       "[0].listAttribute[3]: "},
-      {"entry not an object", [](json& j) { j.push_back(5); }, "[1]: "},
-      {"entry an array", [](json& j) { j.push_back(json::array()); }, "[1]: "},
-      {"not an array", [](json& j) { j = j[0]; }, "expected an array"},
-      {"a text", [](json& j) { j = "listEquip"; }, "expected an array"},
+       "[0].listAttribute[3]: ", [](const DataGood& g) { EXPECT_FALSE(g.listAttribute); }},
+      // Inside a nested record only that record's field defaults.
+      {"nested overflow", [](json& j) { j[0]["listGem"][0]["level"] = json::parse("4294967296"); },
+       "[0].listGem[0].level: ",
+       [](const DataGood& g) {
+         ASSERT_EQ(g.listGem->size(), 2u);
+         EXPECT_EQ((*g.listGem)[0]->level, 0);
+         EXPECT_EQ((*g.listGem)[0]->attribute, 40);
+       }},
+      {"nested missing field", [](json& j) { j[0]["list附加属性"][2].erase("type"); },
+       "[0].list附加属性[2].type: missing",
+       [](const DataGood& g) {
+         ASSERT_EQ(g.list附加属性->size(), 3u);
+         EXPECT_FALSE((*g.list附加属性)[2]->type);
+         EXPECT_EQ((*g.list附加属性)[2]->attribute, 3);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    auto j = ListToJson(DataGoodList{WornSword()});
+    auto j = ListToJson(DataGoodList{WornSword(), WornSword()});
     c.spoil(j);
+    DataGoodList list;
+    std::string error;
+    std::vector<std::string> faults;
+    bool ok = false;
+    EXPECT_NO_THROW(ok = ListFromJson(j, list, &error, &faults));
+    ASSERT_TRUE(ok) << error;
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].rfind(c.fault, 0), 0u) << faults[0];
+    ASSERT_EQ(list.size(), 2u);
+    c.check(*list[0]);
+    EXPECT_EQ(*list[0]->name, "双刃剑_20级");           // the other fields are read
+    EXPECT_EQ(ToJson(*list[1]), ToJson(*WornSword()));  // the other records too
+    EXPECT_NO_THROW(ok = ListFromJson(j, list, nullptr));
+    EXPECT_TRUE(ok);
+  }
+}
+
+TEST(RecordJsonTest, OnlyAValueThatIsNotAListOfRecordsFailsAndLeavesTheListAlone) {
+  const std::pair<const char*, std::function<void(json&)>> cases[] = {
+      {"entry not an object", [](json& j) { j.push_back(5); }},
+      {"entry an array", [](json& j) { j.push_back(json::array()); }},
+      {"not an array", [](json& j) { j = j[0]; }},
+      {"a text", [](json& j) { j = "listEquip"; }},
+  };
+  for (const auto& [label, spoil] : cases) {
+    SCOPED_TRACE(label);
+    auto j = ListToJson(DataGoodList{WornSword()});
+    spoil(j);
     const auto kept = std::make_shared<DataGood>();
     DataGoodList list{kept};
     std::string error;
     bool ok = true;
     EXPECT_NO_THROW(ok = ListFromJson(j, list, &error));
     EXPECT_FALSE(ok);
-    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    EXPECT_FALSE(error.empty());
     EXPECT_EQ(list, DataGoodList{kept});
-    EXPECT_NO_THROW(ok = ListFromJson(j, list, nullptr));
-    EXPECT_FALSE(ok);
   }
 }
 
@@ -199,19 +246,26 @@ TEST(RecordJsonTest, FloatFieldsTakeAnyFiniteNumberInFloatRange) {
   };
   Data招式 read;
   std::string error;
-  ASSERT_TRUE(FromJson(move(8), read, &error)) << error;
+  std::vector<std::string> faults;
+  ASSERT_TRUE(FromJson(move(8), read, &error, &faults)) << error;
   EXPECT_EQ(read.先机值, 8.0f);
+  EXPECT_TRUE(faults.empty());
 
   for (const json& bad : {json("8.0"), json(nullptr), json(true), json::parse("1e39"),
                           json(std::numeric_limits<double>::infinity())}) {
     SCOPED_TRACE(bad.dump());
+    faults.clear();
     read = Data招式("劈剑式", 2, 2, 7.9f, 1.52f, "否");
-    EXPECT_FALSE(FromJson(move(bad), read, &error));
-    EXPECT_EQ(error.rfind("先机值: ", 0), 0u) << error;
-    EXPECT_EQ(read.type, "劈剑式");  // untouched
+    EXPECT_TRUE(FromJson(move(bad), read, &error, &faults));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].rfind("先机值: ", 0), 0u) << faults[0];
+    EXPECT_EQ(read.先机值, 0.f);  // the constructor's default
+    EXPECT_EQ(read.type, "挥剑式");
   }
+  read = Data招式("劈剑式", 2, 2, 7.9f, 1.52f, "否");
   EXPECT_FALSE(FromJson(json::array(), read, &error));
   EXPECT_EQ(error, "expected an object");
+  EXPECT_EQ(read.type, "劈剑式");  // untouched
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,44 @@ TEST(WorldPaths, AnIndexStepIsTheNthAliveChildInactiveOnesCounted) {
   EXPECT_EQ(w.FindPath("Grid/Slot"), slots[0]);  // a name step finds the first of that name
   w.Destroy(slots[0]);  // removed ones no longer count, even before they are freed
   EXPECT_EQ(w.FindPath("Grid/#0"), slots[1]);
+}
+
+// Right-angle turns map axes onto exact axes, alone and composed, so that
+// movement along a turned axis adds up without drift.
+TEST(WorldTransform, RightAngleRotationsGiveExactAxes) {
+  using eng::Quat;
+  using eng::Vec3;
+  const Vec3 fwd{0.f, 0.f, 1.f};
+  struct Case {
+    Vec3 axis;
+    float degrees;
+    Vec3 from, to;
+  };
+  const Case cases[] = {
+      {{0.f, 1.f, 0.f}, 90.f, fwd, {1.f, 0.f, 0.f}},
+      {{0.f, 1.f, 0.f}, -90.f, fwd, {-1.f, 0.f, 0.f}},
+      {{0.f, 1.f, 0.f}, 180.f, fwd, {0.f, 0.f, -1.f}},
+      {{0.f, 1.f, 0.f}, 270.f, fwd, {-1.f, 0.f, 0.f}},
+      {{0.f, 1.f, 0.f}, 450.f, fwd, {1.f, 0.f, 0.f}},
+      {{0.f, 0.f, 1.f}, 90.f, {1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}},
+      {{1.f, 0.f, 0.f}, -90.f, fwd, {0.f, 1.f, 0.f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    const Vec3 r = Quat::AxisAngle(c.axis, c.degrees).Rotate(c.from);
+    EXPECT_EQ(r.x, c.to.x);
+    EXPECT_EQ(r.y, c.to.y);
+    EXPECT_EQ(r.z, c.to.z);
+  }
+  // Two quarter turns about z are one half turn; a quarter about y then about z.
+  const Quat quarterZ = Quat::AxisAngle({0.f, 0.f, 1.f}, 90.f);
+  EXPECT_EQ((quarterZ * quarterZ).Rotate({1.f, 0.f, 0.f}), (Vec3{-1.f, 0.f, 0.f}));
+  const Quat yz = quarterZ * Quat::AxisAngle({0.f, 1.f, 0.f}, 90.f);
+  EXPECT_EQ(yz.Rotate(fwd), (Vec3{0.f, 1.f, 0.f}));
+  // Other angles still turn as before.
+  const Vec3 r30 = Quat::AxisAngle({0.f, 0.f, 1.f}, 30.f).Rotate({1.f, 0.f, 0.f});
+  EXPECT_NEAR(r30.x, std::sqrt(3.f) / 2.f, 1e-6f);
+  EXPECT_NEAR(r30.y, 0.5f, 1e-6f);
 }
 
 TEST(WorldReferences, ObjectMovedOrCreatedUnderARemovedParentGoesWithIt) {

@@ -15,6 +15,7 @@
 #include "app/window/SceneRenderer.h"
 #include "app/window/SdlAudio.h"
 #include "platform/Audio.h"
+#include "platform/NumberText.h"
 #include "platform/World.h"
 
 namespace app::window {
@@ -151,8 +152,8 @@ int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err) 
     code = kExitScript;
   } else if (r.end == FixedRunResult::End::QuitAction || r.end == FixedRunResult::End::Stopped) {
     err << "swordsman: " << (r.end == FixedRunResult::End::Stopped ? "stopped" : "the script quit")
-        << " at " << r.realTime << " s, before the screenshot at " << options.at
-        << " s; no screenshot written\n";
+        << " at " << eng::ShortestText(r.realTime) << " s, before the screenshot at "
+        << eng::ShortestText(options.at) << " s; no screenshot written\n";
     code = kExitFailure;
   } else {
     renderer->Render(game.world());
