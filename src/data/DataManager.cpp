@@ -112,8 +112,7 @@ void DataManager::LoadList(std::string_view key, std::vector<std::shared_ptr<T>>
   for (auto& record : makeFirstRun()) list.push_back(std::move(record));
 }
 
-void DataManager::Save() {
-  if (!published_ || !save_) return;
+nlohmann::json DataManager::SaveObject() const {
   nlohmann::json object = nlohmann::json::object();
   object["listPlayer"] = ListToJson(listPlayer);
   object["listCharacterEquip"] = ListToJson(listCharacterEquip);
@@ -123,7 +122,12 @@ void DataManager::Save() {
   object["listEquip"] = ListToJson(listEquip);
   object["listGem"] = ListToJson(listGem);
   object["listBoss"] = ListToJson(listBoss);
-  save_->Write(object);  // one atomic replace; a failure keeps the old file and logs a line
+  return object;
+}
+
+void DataManager::Save() {
+  if (!published_ || !save_) return;
+  save_->Write(SaveObject());  // one atomic replace; a failure keeps the old file and logs a line
 }
 
 int32_t AddSaturating(int32_t value, int64_t delta) {

@@ -56,6 +56,8 @@ class DataManager : public eng::Script<DataManager> {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
   void OnDestroy() override;
+  // The eight saved lists as the save file holds them.
+  nlohmann::json SaveObject() const;
 
  private:
   void InitData不需存储();

@@ -17,15 +17,9 @@ using runner_test::ReadAll;
 using runner_test::RunSwordsman;
 using runner_test::TempDir;
 
-const fs::path kWalk = fs::path(SWORDSMAN_SOURCE_DIR) / "tests" / "walks" / "dungeon";
+const fs::path kWalk = runner_test::WalkDir("dungeon");
 
-// A data folder holding the walk's save.json.
-fs::path PrepareData(const TempDir& dir) {
-  const fs::path data = dir.path() / "data";
-  fs::create_directories(data);
-  fs::copy_file(kWalk / "save.json", data / "save.json");
-  return data;
-}
+fs::path PrepareData(const TempDir& dir) { return runner_test::PrepareWalkData(dir, kWalk); }
 
 TEST(DungeonWalk, UnlocksChoosesAModeAndClearsTheFirstBoss) {
   TempDir dir;

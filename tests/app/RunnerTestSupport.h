@@ -170,4 +170,18 @@ inline std::map<std::string, std::optional<std::string>> NoDisplay() {
   return {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
 }
 
+// The folder tests/walks/NAME of the source tree: a walk's script and save.
+inline std::filesystem::path WalkDir(const std::string& name) {
+  return std::filesystem::path(SWORDSMAN_SOURCE_DIR) / "tests" / "walks" / name;
+}
+
+// A data folder under `dir` holding a copy of the walk's save.json.
+inline std::filesystem::path PrepareWalkData(const TempDir& dir,
+                                             const std::filesystem::path& walk) {
+  const std::filesystem::path data = dir.path() / "data";
+  std::filesystem::create_directories(data);
+  std::filesystem::copy_file(walk / "save.json", data / "save.json");
+  return data;
+}
+
 }  // namespace runner_test

@@ -33,6 +33,7 @@ class BagFixture : public GameFixture {
     world().RegisterScene(kMainSceneIndex, &BuildMainScene);
     world().LoadSceneNow(kMainSceneIndex);
     GameManager::Instance->isGame = false;
+    Frame();  // first-frame steps: the top bar's counters, the player's totals
   }
 
   DataManager& data() { return *DataManager::Instance; }

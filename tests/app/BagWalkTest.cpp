@@ -1,0 +1,66 @@
+// The walk tests/walks/bag/script.txt through the executable: a dropped piece
+// appraised and worn, a starter sold, a gem sold; then what the save holds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "RunnerTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using runner_test::NoDisplay;
+using runner_test::ReadAll;
+using runner_test::RunSwordsman;
+using runner_test::TempDir;
+
+const fs::path kWalk = runner_test::WalkDir("bag");
+
+fs::path PrepareData(const TempDir& dir) { return runner_test::PrepareWalkData(dir, kWalk); }
+
+TEST(BagWalk, AppraisesWearsAndSellsAPieceAndSellsTheGem) {
+  TempDir dir;
+  const fs::path data = PrepareData(dir);
+  const auto before = nlohmann::json::parse(ReadAll(data / "save.json"));
+  const auto r = RunSwordsman({"--headless", "--main-scene", "--data-dir", data.string(),
+                               "--script", (kWalk / "script.txt").string()},
+                              NoDisplay());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto save = nlohmann::json::parse(ReadAll(data / "save.json"));
+  const auto& sword = save["listCharacterEquip"][0];
+  ASSERT_TRUE(sword.is_object()) << save["listCharacterEquip"].dump();
+  EXPECT_EQ(sword["equip出处"], "正常掉落");
+  EXPECT_EQ(sword["is鉴定"], true);
+  EXPECT_TRUE(sword["equip品质"].is_string());
+  EXPECT_EQ(sword["listAttribute"].size(), 9u);
+  EXPECT_GE(sword["listAttribute"][0].get<int>(), 10);  // at least the lowest base
+  EXPECT_EQ(save["listEquip"].size(), before["listEquip"].size() - 2);
+  EXPECT_EQ(save["listEquip"][0]["name"], "护手_10级");  // the starter sword was sold
+  EXPECT_TRUE(save["listGem"].empty());
+  // The fee of 100, the starter's price of 0, the gem's 500; the walk ends
+  // before the first kill pays anything.
+  EXPECT_EQ(r.out.find("获得银两"), std::string::npos) << r.out;
+  EXPECT_EQ(save["listPlayer"][0]["money"],
+            before["listPlayer"][0]["money"].get<int>() - 100 + 500);
+}
+
+TEST(BagWalk, TheWearButtonRefusesAClickBeforeTheAppraisal) {
+  TempDir dir;
+  const fs::path data = PrepareData(dir);
+  const auto script = dir.Write("early.txt",
+                                "0.3 show Canvas/中部显示Panel/KnapsackPanel\n"
+                                "0.6 click Canvas/中部显示Panel/KnapsackPanel/Grid/#0\n"
+                                "0.9 click Canvas/中部显示Panel/KnapsackPanel/未穿戴Panel/穿戴\n");
+  const auto r = RunSwordsman(
+      {"--headless", "--main-scene", "--data-dir", data.string(), "--script", script.string()},
+      NoDisplay());
+  EXPECT_EQ(r.exitCode, 3) << r.err;
+  EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("hidden"), std::string::npos) << r.err;
+  const auto save = nlohmann::json::parse(ReadAll(data / "save.json"));
+  EXPECT_TRUE(save["listCharacterEquip"][0].is_null());
+}
+
+}  // namespace
