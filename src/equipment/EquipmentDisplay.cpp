@@ -115,4 +115,40 @@ std::optional<size_t> IndexOf(const DataGoodList& list, const DataGoodPtr& recor
   return std::nullopt;
 }
 
+std::shared_ptr<const eng::Sprite> SpriteNamed(std::string_view name) {
+  const DataManager* data = DataManager::Instance.get();
+  if (data == nullptr) return nullptr;
+  for (const auto& sprite : data->arraySprite)
+    if (sprite && sprite->name == name) return sprite;
+  return nullptr;
+}
+
+bool IsGemOf(const DataGoodPtr& gem, std::string_view name, int64_t level) {
+  return gem && gem->name && *gem->name == name && gem->level == level;
+}
+
+size_t CountGems(const DataGoodList& list, std::string_view name, int64_t level, size_t limit) {
+  size_t found = 0;
+  for (const auto& gem : list)
+    if (IsGemOf(gem, name, level) && ++found >= limit) break;
+  return found;
+}
+
+std::optional<size_t> FirstGemOf(const DataGoodList& list, std::string_view name, int64_t level) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (IsGemOf(list[i], name, level)) return i;
+  return std::nullopt;
+}
+
+DataGoodPtr WornPiece(int slot) {
+  const DataManager* data = DataManager::Instance.get();
+  if (data == nullptr || slot < 0 || static_cast<size_t>(slot) >= data->listCharacterEquip.size())
+    return nullptr;
+  return data->listCharacterEquip[static_cast<size_t>(slot)];
+}
+
+int32_t FilledStages(const DataGood& piece) {
+  return piece.listGem ? static_cast<int32_t>(piece.listGem->size()) : 0;
+}
+
 }  // namespace equipment

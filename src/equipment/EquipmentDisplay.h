@@ -2,6 +2,7 @@
 // Rules and display steps shared by the equipment screens: the worn slot of a
 // piece's type, the quality colours, and the lines that the bag-item detail
 // screen and the worn-item popup fill the same way.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "data/DataGood.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Sprite.h"
 #include "platform/Ui.h"
 
 namespace equipment {
@@ -70,5 +72,20 @@ DataGoodPtr EntryAt(const DataGoodList* list, int index);
 
 // Index of `record` in `list` by identity, or nullopt when it is gone.
 std::optional<size_t> IndexOf(const DataGoodList& list, const DataGoodPtr& record);
+
+// The first sprite of DataManager.arraySprite named `name`, or null.
+std::shared_ptr<const eng::Sprite> SpriteNamed(std::string_view name);
+
+// A gem record named `name` at `level` (an absent record or name matches nothing).
+bool IsGemOf(const DataGoodPtr& gem, std::string_view name, int64_t level);
+// How many gems of `list` match, counting up to `limit`.
+size_t CountGems(const DataGoodList& list, std::string_view name, int64_t level, size_t limit = 2);
+// The index of the first matching gem of `list`, or nullopt.
+std::optional<size_t> FirstGemOf(const DataGoodList& list, std::string_view name, int64_t level);
+
+// The piece worn in `slot`, or null for an empty or missing slot.
+DataGoodPtr WornPiece(int slot);
+// The gem stages a piece has filled: its inlaid gems (an absent list is none).
+int32_t FilledStages(const DataGood& piece);
 
 }  // namespace equipment

@@ -32,17 +32,8 @@ void ItemGood::RefreshUI() {
   const DataGoodPtr entry = equipment::EntryAt(tempList, currentIndex);
   if (!entry) return;
   const DataGood& item = *entry;
-  if (eng::Image* image = icon.get()) {
-    image->sprite = nullptr;
-    if (const DataManager* data = DataManager::Instance.get(); data && item.name) {
-      for (const auto& sprite : data->arraySprite) {
-        if (sprite && sprite->name == *item.name) {
-          image->sprite = sprite;
-          break;
-        }
-      }
-    }
-  }
+  if (eng::Image* image = icon.get())
+    image->sprite = item.name ? equipment::SpriteNamed(*item.name) : nullptr;
   equipment::Show(level, std::to_string(item.level));
 }
 

@@ -1,15 +1,10 @@
 #include "equipment/已穿戴Panel.h"
 
-#include "data/DataManager.h"
-
 using namespace equipment;
 
 void 已穿戴Panel::SetData(int slot) {
   indexEquip位置 = slot;
-  dataGood.reset();
-  if (const DataManager* data = DataManager::Instance.get();
-      data && slot >= 0 && static_cast<size_t>(slot) < data->listCharacterEquip.size())
-    dataGood = data->listCharacterEquip[static_cast<size_t>(slot)];
+  dataGood = WornPiece(slot);
   if (!dataGood) {
     gameObject().SetActive(false);
     return;

@@ -42,9 +42,10 @@ TEST_F(BagTest, SlotIShowsEntryIAndAtMostThirtyTwoShowWhateverTheSaveHolds) {
   for (int i = 0; i < 32; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(Slot(i).activeSelf(), i != 3);
-    if (i != 3)
+    if (i != 3) {
       EXPECT_EQ(TextAt(std::string(kBag) + "/Grid/#" + std::to_string(i) + "/Level"),
                 std::to_string(10 + i));
+    }
   }
   audio.Clear();
   Tap(3);  // its entry is absent
