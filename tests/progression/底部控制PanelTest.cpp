@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/GameManager.h"
-#include "equipment/KnapsackPanel.h"
 #include "data/DataManager.h"
+#include "equipment/KnapsackPanel.h"
 #include "progression/MainScreensFixture.h"
 #include "progression/修炼Panel.h"
 #include "progression/兑换Panel.h"
