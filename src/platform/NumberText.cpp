@@ -12,6 +12,13 @@ std::string GeneralText(double value, int significant) {
   return std::string(buf, r.ptr);
 }
 
+std::string FixedText(double value, int decimals) {
+  char buf[400];  // the longest double in fixed form fits
+  const int precision = std::clamp(decimals, 0, 17);
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision);
+  return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string();
+}
+
 namespace {
 template <class T>
 std::string Shortest(T value) {

@@ -1,18 +1,10 @@
 #include "progression/招式Panel.h"
 
-#include <charconv>
 #include <cstddef>
 
 #include "data/DataManager.h"
+#include "platform/NumberText.h"
 #include "progression/ScreenHelpers.h"
-
-std::string FixedDecimals(float value, int decimals) {
-  char buffer[64];
-  const auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (ec != std::errc()) return {};
-  return std::string(buffer, end);
-}
 
 void 招式Panel::KeepList() {
   if (const DataManager* data = DataManager::Instance.get()) list招式 = data->list招式;
@@ -41,6 +33,6 @@ void 招式Panel::RefreshUI() {
   if (textTypeAttributeName && static_cast<size_t>(currentIndex) < arrayTypeAttributeName.size())
     textTypeAttributeName->text = arrayTypeAttributeName[static_cast<size_t>(currentIndex)] + ":";
   ShowCommon(*entry);
-  if (text先机值) text先机值->text = "-" + FixedDecimals(entry->先机值, 1);
-  if (textSkillSpeed) textSkillSpeed->text = FixedDecimals(entry->skillSpeed, 2);
+  if (text先机值) text先机值->text = "-" + eng::FixedText(entry->先机值, 1);
+  if (textSkillSpeed) textSkillSpeed->text = eng::FixedText(entry->skillSpeed, 2);
 }

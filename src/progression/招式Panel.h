@@ -32,6 +32,3 @@ class 招式Panel : public eng::Script<招式Panel, TechniquePanel> {
  private:
   Data招式* Entry(int index) const;
 };
-
-// `value` with exactly `decimals` decimals after a '.', whatever the locale.
-std::string FixedDecimals(float value, int decimals);

@@ -23,6 +23,12 @@ TEST(NumberText, GeneralAndShortestForms) {
     SCOPED_TRACE(c.general);
     EXPECT_EQ(eng::GeneralText(c.value, c.digits), c.general);
   }
+  EXPECT_EQ(eng::FixedText(7.9f, 1), "7.9");
+  EXPECT_EQ(eng::FixedText(1.52f, 2), "1.52");
+  EXPECT_EQ(eng::FixedText(8.0, 1), "8.0");
+  EXPECT_EQ(eng::FixedText(-0.25, 0), "-0");
+  EXPECT_EQ(eng::FixedText(-1e300, 2).size(),
+            1u + 301u + 1u + 2u);  // sign, digits, point, decimals
   EXPECT_EQ(eng::ShortestText(0.1), "0.1");
   EXPECT_EQ(eng::ShortestText(0.3f), "0.3");
   EXPECT_EQ(eng::ShortestText(1.0 / 60.0), "0.016666666666666666");
@@ -36,6 +42,7 @@ TEST(NumberText, ADecimalCommaLocaleChangesNoWrittenNumber) {
   ASSERT_STREQ(printed, "2,5");  // the locale is really in force
   EXPECT_EQ(eng::GeneralText(992.1f, 7), "992.1");
   EXPECT_EQ(eng::ShortestText(2.5f), "2.5");
+  EXPECT_EQ(eng::FixedText(1.5f, 2), "1.50");
 
   // The settings file's numbers read back the same, as written.
   const auto dir = std::filesystem::temp_directory_path() / "swordsman-comma-settings";

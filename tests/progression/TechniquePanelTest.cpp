@@ -2,10 +2,9 @@
 // upgrade with its prices and ceiling.
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <locale>
 #include <string>
 
+#include "CommaLocale.h"
 #include "ProgressionFixture.h"
 #include "progression/心法Panel.h"
 #include "progression/招式Panel.h"
@@ -194,23 +193,13 @@ TEST_F(TechniquePanelTest, NoListBeforeTheFirstToggleEventAndAbsentEntriesDoNoth
   EXPECT_EQ(record().money, 1'000'000);
 }
 
-// The float texts use '.' whatever the locale of the process, C or C++.
-struct CommaPoint : std::numpunct<char> {
-  char do_decimal_point() const override { return ','; }
-};
-
-TEST(FixedDecimals, WritesAPointInAnyLocale) {
-  const std::locale savedGlobal =
-      std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
-  const std::string savedC = std::setlocale(LC_ALL, nullptr);
-  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {
-    if (std::setlocale(LC_ALL, name) == nullptr) continue;
-    EXPECT_EQ(FixedDecimals(7.9f, 1), "7.9") << name;
-    EXPECT_EQ(FixedDecimals(1.52f, 2), "1.52") << name;
-    EXPECT_EQ(FixedDecimals(8.f, 1), "8.0") << name;
-  }
-  std::setlocale(LC_ALL, savedC.c_str());
-  std::locale::global(savedGlobal);
+// The float texts use '.' under a locale whose decimal point is a comma.
+TEST_F(TechniquePanelTest, TheFloatTextsKeepTheirPointUnderACommaLocale) {
+  CommaLocale locale;
+  if (!locale.ok()) GTEST_SKIP() << "no locale with a decimal comma can be had here";
+  OpenMoves();
+  EXPECT_EQ(Row("招式Panel", "先机值"), "-8.0");
+  EXPECT_EQ(Row("招式Panel", "速度"), "1.50");
 }
 
 }  // namespace
