@@ -56,16 +56,33 @@ class BenchGame {
   std::string error_;
 };
 
+// The home screen's message log, grown to `lines` lines as after hours of
+// play (the new lines are created at the next frame). False without a log.
+bool GrowLog(BenchGame& game, int64_t lines) {
+  eng::GameObject* logObject = game.world().FindPath("Canvas/首页Panel/信息显示Panel");
+  信息显示Panel* log = logObject ? logObject->GetComponent<信息显示Panel>() : nullptr;
+  if (log == nullptr) return false;
+  for (int64_t i = 0; i < lines; ++i) log->RefreshUI("5", "经验");
+  game.Frame();
+  return true;
+}
+
+// The engine frame alone with a log of state.range(0) lines: a frame must cost
+// the same with 10 lines as with 10,000.
 void BM_MainSceneFrameHeadless(benchmark::State& state) {
   BenchGame game;
   if (!game.ok()) {
     state.SkipWithError(game.error().c_str());
     return;
   }
+  if (!GrowLog(game, state.range(0))) {
+    state.SkipWithError("no message log in the main scene");
+    return;
+  }
   for (auto _ : state) game.Frame();
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_MainSceneFrameHeadless);
+BENCHMARK(BM_MainSceneFrameHeadless)->Arg(10)->Arg(10000);
 
 #if defined(SWORDSMAN_HAS_WINDOW)
 void BM_MainSceneFrameDrawnOffscreen(benchmark::State& state) {
@@ -84,23 +101,20 @@ void BM_MainSceneFrameDrawnOffscreen(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneFrameDrawnOffscreen)->Unit(benchmark::kMicrosecond);
 
-// The same with a message log grown to state.range(0) lines, as after hours of
-// play: the log must cost what it shows, not what it holds.
+// The same with a message log grown to state.range(0) lines: the log must
+// cost what it shows, not what it holds.
 void BM_MainSceneFrameDrawnOffscreenLongLog(benchmark::State& state) {
   BenchGame game;
   std::string error;
   auto renderer = app::window::OffscreenRenderer::Create(1080, 1920, &error);
-  eng::GameObject* logObject =
-      game.ok() ? game.world().FindPath("Canvas/首页Panel/信息显示Panel") : nullptr;
-  信息显示Panel* log = logObject ? logObject->GetComponent<信息显示Panel>() : nullptr;
-  if (!game.ok() || !renderer || !log) {
-    state.SkipWithError(!game.ok()  ? game.error().c_str()
-                        : !renderer ? error.c_str()
-                                    : "no message log in the main scene");
+  if (!game.ok() || !renderer) {
+    state.SkipWithError((game.ok() ? error : game.error()).c_str());
     return;
   }
-  for (int64_t i = 0; i < state.range(0); ++i) log->RefreshUI("5", "经验");
-  game.Frame();  // the new lines are created at this frame
+  if (!GrowLog(game, state.range(0))) {
+    state.SkipWithError("no message log in the main scene");
+    return;
+  }
   for (auto _ : state) {
     game.Frame();
     renderer->Render(game.world());
@@ -108,8 +122,8 @@ void BM_MainSceneFrameDrawnOffscreenLongLog(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MainSceneFrameDrawnOffscreenLongLog)
-    ->Arg(100)
-    ->Arg(3000)
+    ->Arg(10)
+    ->Arg(10000)
     ->Unit(benchmark::kMicrosecond);
 #endif
 

@@ -25,6 +25,10 @@ void AudioSource::Play() {
 }
 
 void RecordingAudioBackend::OnPlay(const AudioSource& source, double gameTime) {
+  // Dropping the older half at twice the bound keeps the cost per play constant.
+  if (plays_.size() >= 2 * kKeptPlays)
+    plays_.erase(plays_.begin(), plays_.end() - static_cast<std::ptrdiff_t>(kKeptPlays));
+  ++count_;
   plays_.push_back(PlayRecord{gameTime, source.gameObject().Path(),
                               source.clip ? source.clip->name : "", source.volume()});
 }

@@ -6,6 +6,7 @@
 // sources mix. The output is the world's AudioBackend (world.audio); with no
 // backend the game is silent. Headless runs and tests use the recording
 // backend, which logs each play.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -47,8 +48,12 @@ class AudioBackend {
   virtual void OnPlay(const AudioSource& source, double gameTime) = 0;
 };
 
+// The headless backend: records each play with its time, source, clip and
+// volume. The record is bounded: it holds at least the last kKeptPlays plays
+// (at most twice as many), so a run of many hours keeps a steady size.
 class RecordingAudioBackend : public AudioBackend {
  public:
+  static constexpr size_t kKeptPlays = 4096;
   struct PlayRecord {
     double time = 0.0;
     std::string source;  // object path of the source
@@ -56,11 +61,18 @@ class RecordingAudioBackend : public AudioBackend {
     float volume = 0.f;
   };
   void OnPlay(const AudioSource& source, double gameTime) override;
+  // The most recent plays, oldest first.
   const std::vector<PlayRecord>& plays() const { return plays_; }
-  void Clear() { plays_.clear(); }
+  // Every play since the start (or the last Clear), also those dropped.
+  uint64_t playCount() const { return count_; }
+  void Clear() {
+    plays_.clear();
+    count_ = 0;
+  }
 
  private:
   std::vector<PlayRecord> plays_;
+  uint64_t count_ = 0;
 };
 
 }  // namespace eng

@@ -142,6 +142,12 @@ class Component {
   virtual bool CallMethod(std::string_view /*name*/, std::string_view /*arg*/) { return false; }
   // Deep copy with the designer values; used by template copies.
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // Whether this script has a first-frame or a per-frame step of its own. The
+  // frame visits only scripts that do, so that passive widgets cost nothing
+  // per frame. Script<> answers from the class; a direct subclass of Component
+  // is assumed to have both.
+  virtual bool HasStartStep() const { return true; }
+  virtual bool HasUpdateStep() const { return true; }
 
   // Calls CallMethod(method, "") after `delay` seconds of game time, while this script lives.
   void Invoke(std::string method, float delay);
@@ -157,6 +163,9 @@ class Component {
   bool started_ = false;
   bool silenced_ = false;   // removed during its own creation step
   bool destroyed_ = false;  // OnDestroy already delivered
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+  size_t scriptSlot_ = kNoSlot;  // index in the world's creation-order list
+  size_t updateSlot_ = kNoSlot;  // index in the world's per-frame list
 };
 
 // CRTP helper giving a script its Clone from its copy constructor.
@@ -165,6 +174,13 @@ class Script : public Base {
  public:
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  // A step counts when some class below Component overrides it.
+  bool HasStartStep() const override {
+    return !std::is_same_v<decltype(&Derived::Start), void (Component::*)()>;
+  }
+  bool HasUpdateStep() const override {
+    return !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
   }
 };
 

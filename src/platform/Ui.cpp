@@ -226,6 +226,42 @@ void UiSystem::ForEachChildRect(const GameObject& parent, const Rect& pr,
   }
 }
 
+void UiSystem::ForEachShownChildRect(
+    const GameObject& parent, const Rect& pr,
+    const std::function<void(const GameObject&, const Rect&)>& place) {
+  const VerticalLayout* lay = parent.GetComponent<VerticalLayout>();
+  if (lay == nullptr || !lay->followEnd) return ForEachChildRect(parent, pr, place);
+  // Scrolled, the last child ends at the bottom: stack up from there until the
+  // top is passed. When the children run out first, nothing is scrolled.
+  const auto& children = parent.children();
+  std::vector<std::pair<const GameObject*, float>> tail;  // last first
+  float extent = lay->paddingTop;
+  bool overflows = false;
+  for (size_t i = children.size(); i-- > 0;) {
+    const GameObject& c = *children[i];
+    if (!c.alive() || !c.activeSelf()) continue;
+    const RectTransform* crt = c.GetComponent<RectTransform>();
+    const float h = crt ? crt->sizeDelta.y : lay->childHeight;
+    if (!tail.empty()) extent += lay->spacing;
+    extent += h;
+    tail.emplace_back(&c, h);
+    if (extent > pr.h) {
+      overflows = true;
+      break;
+    }
+  }
+  if (!overflows) return ForEachChildRect(parent, pr, place);
+  const float x = pr.x + lay->paddingLeft;
+  const float w = pr.w - lay->paddingLeft - lay->paddingRight;
+  std::vector<Rect> rects(tail.size());
+  float y = pr.y;
+  for (size_t k = 0; k < tail.size(); ++k) {
+    rects[k] = Rect{x, y, w, tail[k].second};
+    y += tail[k].second + lay->spacing;
+  }
+  for (size_t k = tail.size(); k-- > 0;) place(*tail[k].first, Offset(*tail[k].first, rects[k]));
+}
+
 GameObject* UiSystem::HitTest(const World& world, Vec2 p) {
   const GameObject* top = nullptr;
   for (const auto& r : world.roots()) {

@@ -204,6 +204,12 @@ class UiSystem {
   // stays linear.
   static void ForEachChildRect(const GameObject& parent, const Rect& pr,
                                const std::function<void(const GameObject&, const Rect&)>& fn);
+  // The same for drawing: a scrolled stack (a VerticalLayout with followEnd
+  // whose children overflow it) yields only the children that reach into its
+  // rectangle, found from its end, so a long stack costs what it shows, not
+  // what it holds. Any other parent yields every child, as above.
+  static void ForEachShownChildRect(const GameObject& parent, const Rect& pr,
+                                    const std::function<void(const GameObject&, const Rect&)>& fn);
   // The clickable widget (button, toggle, slider) under p, topmost first.
   static GameObject* HitTest(const World& world, Vec2 p);
   // The object with a screen Canvas at the root of o's tree, or null.

@@ -43,6 +43,7 @@ World::~World() {
   routines_.clear();
   // Free without callbacks: a world torn down without Quit delivers nothing.
   scripts_.clear();
+  updaters_.clear();
   pendingStart_.clear();
   steppers_.clear();
   roots_.clear();
@@ -181,8 +182,18 @@ void World::OnActivated(GameObject& o) {
 void World::AwakeComponent(Component& c) {
   if (c.awoken_ || !c.owner_->alive()) return;
   c.awoken_ = true;
+  c.scriptSlot_ = scripts_.size();
   scripts_.push_back(&c);
-  pendingStart_.push_back(&c);
+  if (c.HasUpdateStep()) {
+    c.updateSlot_ = updaters_.size();
+    updaters_.push_back(&c);
+  }
+  // A script with neither step never waits for a first frame.
+  if (c.HasStartStep() || c.HasUpdateStep()) {
+    pendingStart_.push_back(&c);
+  } else {
+    c.started_ = true;
+  }
   Guard(c, "Awake", [&] { c.Awake(); });
   if (!c.owner_->alive()) c.silenced_ = true;
 }
@@ -246,7 +257,7 @@ void World::Post(std::function<void()> fn) {
 // ---- Frame --------------------------------------------------------------
 
 void World::Tick(float realDt) {
-  if (quit_) return;
+  if (quit_ || paused_) return;
   float real = std::isfinite(realDt) ? std::clamp(realDt, 0.f, kMaxFrameTime) : 0.f;
   dt_ = real * timeScale;
   if (!std::isfinite(dt_) || dt_ < 0.f) dt_ = 0.f;
@@ -290,9 +301,9 @@ void World::Tick(float realDt) {
   pendingStart_.swap(keep);
 
   // 4. Per-frame steps.
-  for (size_t i = 0; i < scripts_.size(); ++i) {
-    Component* c = scripts_[i];
-    if (!c->started_ || c->silenced_ || !c->owner_->activeInHierarchy()) continue;
+  for (size_t i = 0; i < updaters_.size(); ++i) {
+    Component* c = updaters_[i];
+    if (c == nullptr || !c->started_ || c->silenced_ || !c->owner_->activeInHierarchy()) continue;
     Guard(*c, "Update", [&] { c->Update(); });
   }
 
@@ -326,6 +337,29 @@ void World::DeliverDestroy(GameObject& o) {
   for (size_t i = 0; i < o.children_.size(); ++i) DeliverDestroy(*o.children_[i]);
 }
 
+void World::ForgetScripts(GameObject& o) {
+  for (const auto& c : o.components_) {
+    if (c->scriptSlot_ != Component::kNoSlot) {
+      scripts_[c->scriptSlot_] = nullptr;
+      c->scriptSlot_ = Component::kNoSlot;
+      ++scriptHoles_;
+    }
+    if (c->updateSlot_ != Component::kNoSlot) {
+      updaters_[c->updateSlot_] = nullptr;
+      c->updateSlot_ = Component::kNoSlot;
+      ++updateHoles_;
+    }
+  }
+  for (const auto& ch : o.children_) ForgetScripts(*ch);
+}
+
+void World::CloseHoles(std::vector<Component*>& list, size_t Component::*slot, size_t& holes) {
+  if (holes <= 64 || holes <= list.size() / 2) return;
+  std::erase(list, nullptr);
+  for (size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
+  holes = 0;
+}
+
 void World::EndOfFrame() {
   while (!pendingFree_.empty()) {
     std::vector<GameObject*> batch;
@@ -334,9 +368,8 @@ void World::EndOfFrame() {
     for (GameObject* o : batch) MarkDead(*o);
     for (GameObject* o : batch) DeliverDestroy(*o);
     // Drop every reference the engine holds to dead components before freeing.
-    const auto dead = [](Component* c) { return !c->owner_->alive(); };
-    std::erase_if(scripts_, dead);
-    std::erase_if(pendingStart_, dead);
+    for (GameObject* o : batch) ForgetScripts(*o);
+    std::erase_if(pendingStart_, [](Component* c) { return !c->owner_->alive(); });
     std::erase_if(steppers_, [](const auto& p) { return !p.first->owner_->alive(); });
     for (auto it = routines_.begin(); it != routines_.end();) {
       if (!it->first->alive) {
@@ -352,6 +385,8 @@ void World::EndOfFrame() {
       if (it != from.end()) from.erase(it);
     }
   }
+  CloseHoles(scripts_, &Component::scriptSlot_, scriptHoles_);
+  CloseHoles(updaters_, &Component::updateSlot_, updateHoles_);
   for (auto it = routines_.begin(); it != routines_.end();) {
     if (it->second.done()) {
       it->second.destroy();
@@ -388,9 +423,10 @@ void World::LoadSceneNow(int buildIndex) {
 }
 
 void World::Pause(bool paused) {
+  paused_ = paused;
   for (size_t i = 0; i < scripts_.size(); ++i) {
     Component* c = scripts_[i];
-    if (c->silenced_ || !c->owner_->alive()) continue;
+    if (c == nullptr || c->silenced_ || !c->owner_->alive()) continue;
     Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
   }
 }
@@ -399,7 +435,7 @@ void World::Quit() {
   if (quit_) return;
   for (size_t i = 0; i < scripts_.size(); ++i) {
     Component* c = scripts_[i];
-    if (c->silenced_ || !c->owner_->alive()) continue;
+    if (c == nullptr || c->silenced_ || !c->owner_->alive()) continue;
     Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
   }
   quit_ = true;

@@ -52,6 +52,7 @@ class World {
   World& operator=(const World&) = delete;
 
   // ---- Frame and time -------------------------------------------------
+  // One frame (nothing while the app is paused or after the quit).
   void Tick(float realDt);
   float deltaTime() const { return dt_; }
   double time() const { return time_; }  // game time since start
@@ -112,7 +113,12 @@ class World {
   int activeScene() const { return activeScene_; }
 
   // ---- App events -----------------------------------------------------
+  // The app goes to the background (true) or comes back (false): delivers the
+  // pause step to every script. From pause(true) to pause(false) no frame
+  // runs: Tick does nothing, so game time, timers, animation and the battle
+  // stand still, as on a phone in the background.
   void Pause(bool paused);
+  bool paused() const { return paused_; }
   // Quit steps, then every object is removed (destroy steps), in that order.
   void Quit();
   bool hasQuit() const { return quit_; }
@@ -149,6 +155,10 @@ class World {
   void MarkDead(GameObject& o);
   void EndOfFrame();
   void DeliverDestroy(GameObject& o);
+  void ForgetScripts(GameObject& o);
+  // Closes the null entries of a list once they are many, in bulk: amortised,
+  // a removal costs a constant, however many scripts live.
+  static void CloseHoles(std::vector<Component*>& list, size_t Component::*slot, size_t& holes);
   void RunTimers();
   GameObject* CloneTree(const GameObject& original, GameObject* parent, detail::CloneMap& map);
   GameObject* FinishInstantiate(GameObject* copy);
@@ -156,7 +166,12 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> templates_;
-  std::vector<Component*> scripts_;  // creation order (awoken)
+  // Creation order (awoken); a removed script leaves a null hole that is
+  // closed in bulk, so a removal costs the removed, not the living.
+  std::vector<Component*> scripts_;
+  std::vector<Component*> updaters_;  // the same order, only scripts with a per-frame step
+  size_t scriptHoles_ = 0;            // null entries in scripts_
+  size_t updateHoles_ = 0;            // null entries in updaters_
   std::vector<Component*> pendingStart_;
   std::vector<std::pair<Component*, FrameStepper*>> steppers_;
   std::vector<GameObject*> pendingFree_;
@@ -180,6 +195,7 @@ class World {
   double time_ = 0.0;
   uint64_t frame_ = 0;
   bool quit_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace eng

@@ -77,6 +77,24 @@ TEST_F(AudioSourceTest, EachPlayIsRecordedWithTimePathClipAndVolume) {
   EXPECT_EQ(plays[2].source, "AudioManager/UI");
 }
 
+// Hours of plays keep the record at a steady size, the latest plays in it.
+TEST_F(AudioSourceTest, TheRecordKeepsTheLatestPlaysWithinItsBound) {
+  AudioSource& s = AddSource("S");
+  s.clip = Clip("hit");
+  const size_t total = 10 * RecordingAudioBackend::kKeptPlays + 7;
+  for (size_t i = 0; i < total; ++i) {
+    s.SetVolume(static_cast<float>(i % 2));
+    s.Play();
+  }
+  EXPECT_EQ(backend.playCount(), total);
+  EXPECT_GE(backend.plays().size(), RecordingAudioBackend::kKeptPlays);
+  EXPECT_LE(backend.plays().size(), 2 * RecordingAudioBackend::kKeptPlays);
+  EXPECT_EQ(backend.plays().back().volume, static_cast<float>((total - 1) % 2));
+  backend.Clear();
+  EXPECT_EQ(backend.playCount(), 0u);
+  EXPECT_TRUE(backend.plays().empty());
+}
+
 TEST_F(AudioSourceTest, NothingPlaysWithoutAClipAndNoBackendMeansSilence) {
   AudioSource& s = AddSource("S");
   s.Play();

@@ -185,6 +185,47 @@ TEST(UiLayout, AFollowingStackThatOverflowsKeepsItsLastChildAtTheBottom) {
   EXPECT_FLOAT_EQ(eng::UiSystem::ScreenRect(*lines[0])->y, 1110.f);
 }
 
+// Drawing a long following stack walks only what reaches into it, at the
+// places the full layout gives; a stack that fits yields every child.
+TEST(UiLayout, AScrolledStackYieldsOnlyTheChildrenItShows) {
+  World w;
+  GameObject& canvas = w.CreateObject("Canvas");
+  canvas.AddComponent<eng::Canvas>();
+  GameObject& log = w.CreateObject("log", &canvas);
+  log.AddComponent<eng::RectTransform>().sizeDelta = {200.f, 100.f};
+  auto& lay = log.AddComponent<eng::VerticalLayout>();
+  lay.spacing = 10.f;
+  lay.paddingTop = 5.f;
+  lay.followEnd = true;
+  const auto collect = [&](bool shownOnly) {
+    std::vector<std::pair<const GameObject*, eng::Rect>> out;
+    const auto add = [&](const GameObject& c, const eng::Rect& r) { out.emplace_back(&c, r); };
+    const eng::Rect r = *eng::UiSystem::ScreenRect(log);
+    if (shownOnly) {
+      eng::UiSystem::ForEachShownChildRect(log, r, add);
+    } else {
+      eng::UiSystem::ForEachChildRect(log, r, add);
+    }
+    return out;
+  };
+  for (int i = 0; i < 2; ++i)
+    w.CreateObject("line", &log).AddComponent<eng::RectTransform>().sizeDelta = {0.f, 40.f};
+  EXPECT_EQ(collect(true).size(), 2u);  // fits: all of them
+  for (int i = 0; i < 5000; ++i)
+    w.CreateObject("line", &log).AddComponent<eng::RectTransform>().sizeDelta = {0.f, 40.f};
+  log.child(4000)->SetActive(false);
+  const auto all = collect(false);
+  const auto shown = collect(true);
+  ASSERT_EQ(shown.size(), 3u);  // 100 tall: two whole lines and a part of one
+  for (size_t k = 0; k < shown.size(); ++k) {
+    const auto& [object, rect] = all[all.size() - shown.size() + k];
+    EXPECT_EQ(shown[k].first, object);
+    EXPECT_NEAR(shown[k].second.y, rect.y, 1e-2f);
+    EXPECT_EQ(shown[k].second.h, rect.h);
+    EXPECT_EQ(shown[k].second.w, rect.w);
+  }
+}
+
 TEST(UiLayout, GridPlacesActiveChildrenRowByRowFromTheTopLeft) {
   World w;
   GameObject& canvas = w.CreateObject("Canvas");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -222,6 +223,89 @@ TEST(WorldEvents, PauseQuitAndDestroyReachLiveScriptsInOrder) {
   EXPECT_EQ(j, (std::vector<std::string>{"d:pause", "d:resume", "d:quit", "d:destroy"}));
   w.Tick(kFrame);  // nothing after quit
   EXPECT_EQ(j.size(), 4u);
+}
+
+// Between pause(true) and pause(false) no frame runs: no step, no timer, no
+// game time, no queued task.
+TEST(WorldEvents, PauseStopsEveryFrameUntilResume) {
+  World w;
+  std::vector<std::string> j;
+  Probe& p = AddProbe(w, j, "p");
+  w.Tick(kFrame);
+  p.Invoke("Ping", 0.05f);
+  bool posted = false;
+  w.Pause(true);
+  EXPECT_TRUE(w.paused());
+  w.Post([&] { posted = true; });
+  j.clear();
+  const double t = w.time();
+  const uint64_t frames = w.frameCount();
+  for (int i = 0; i < 120; ++i) w.Tick(kFrame);
+  EXPECT_EQ(w.time(), t);
+  EXPECT_EQ(w.frameCount(), frames);
+  EXPECT_FALSE(posted);
+  EXPECT_TRUE(j.empty());
+  w.Pause(false);
+  EXPECT_FALSE(w.paused());
+  for (int i = 0; i < 5; ++i) w.Tick(kFrame);
+  EXPECT_TRUE(posted);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "p:ping"), 1);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "p:update"), 5);
+}
+
+namespace {
+// A passive widget: neither a first-frame nor a per-frame step.
+class Passive : public eng::Script<Passive> {};
+class OnlyStart : public eng::Script<OnlyStart> {
+ public:
+  int starts = 0;
+  void Start() override { ++starts; }
+};
+// Inherits its per-frame step from a script base.
+class Derived : public eng::Script<Derived, Thrower> {};
+}  // namespace
+
+TEST(WorldLifecycle, ScriptsKnowWhichStepsTheyHave) {
+  World w;
+  Passive& passive = w.CreateObject("a").AddComponent<Passive>();
+  OnlyStart& onlyStart = w.CreateObject("b").AddComponent<OnlyStart>();
+  Probe& probe = w.CreateObject("c").AddComponent<Probe>();
+  Derived& derived = w.CreateObject("d").AddComponent<Derived>();
+  EXPECT_FALSE(passive.HasStartStep());
+  EXPECT_FALSE(passive.HasUpdateStep());
+  EXPECT_TRUE(onlyStart.HasStartStep());
+  EXPECT_FALSE(onlyStart.HasUpdateStep());
+  EXPECT_TRUE(probe.HasStartStep() && probe.HasUpdateStep());
+  EXPECT_TRUE(derived.HasUpdateStep());
+  eng::Debug::SetMuted(true);
+  w.Tick(kFrame);
+  w.Tick(kFrame);
+  eng::Debug::SetMuted(false);
+  EXPECT_EQ(onlyStart.starts, 1);
+  EXPECT_EQ(derived.updates, 2);
+}
+
+// Many passive widgets and many removals: the scripts with steps still run
+// once a frame, in creation order, and removed ones never again.
+TEST(WorldLifecycle, RemovalsAmongManyPassiveScriptsKeepTheOrderOfTheRest) {
+  World w;
+  std::vector<std::string> j;
+  std::vector<GameObject*> widgets;
+  for (int i = 0; i < 300; ++i) {
+    GameObject& o = w.CreateObject("w" + std::to_string(i));
+    o.AddComponent<Passive>();
+    widgets.push_back(&o);
+    if (i % 100 == 0) AddProbe(w, j, "p" + std::to_string(i));
+  }
+  w.Tick(kFrame);
+  for (GameObject* o : widgets) w.Destroy(o);
+  w.Destroy(w.Find("p100"));
+  w.Tick(kFrame);
+  j.clear();
+  w.Tick(kFrame);
+  EXPECT_EQ(j, (std::vector<std::string>{"p0:update", "p200:update"}));
+  w.Pause(true);
+  EXPECT_EQ(j.back(), "p200:pause");
 }
 
 TEST(WorldEvents, SceneLoadKeepsMarkedRootsOnly) {

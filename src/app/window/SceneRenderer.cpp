@@ -364,7 +364,7 @@ void SceneRenderer::DrawScreenUi(const eng::GameObject& o, const eng::Rect& r) {
   if (SDL_RectEmpty(&inner)) return;
   SDL_RenderSetClipRect(r_, &inner);
   // Lines scrolled out of view are skipped, so a long log costs what it shows.
-  eng::UiSystem::ForEachChildRect(o, r, [&](const eng::GameObject& c, const eng::Rect& cr) {
+  eng::UiSystem::ForEachShownChildRect(o, r, [&](const eng::GameObject& c, const eng::Rect& cr) {
     if (cr.y < r.y + r.h && cr.y + cr.h > r.y) DrawScreenUi(c, cr);
   });
   SDL_RenderSetClipRect(r_, clipped ? &outer : nullptr);

@@ -260,14 +260,11 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const Uint64 start = SDL_GetPerformanceCounter();
   Uint64 last = start;
-  bool paused = false;
   bool running = true;
   bool pointerHeld = false;
   int code = kExitOk;
   auto pause = [&](bool p) {
-    if (p == paused) return;
-    paused = p;
-    world.Pause(p);
+    if (p != world.paused()) world.Pause(p);
   };
 
   while (running && !world.hasQuit() && !StopRequested()) {
@@ -279,12 +276,14 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
           break;
         case SDL_WINDOWEVENT:
           switch (e.window.event) {
+            // Minimised or hidden is the background; focus loss alone is not.
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_HIDDEN:
               pause(true);
               break;
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
               pause(false);
               break;
             case SDL_WINDOWEVENT_CLOSE:
