@@ -4,7 +4,7 @@
 #include "platform/Object.h"
 #include "platform/Ui.h"
 
-class KnapsackPanel;
+#include "equipment/KnapsackPanel.h"
 
 class GemPanel : public eng::Script<GemPanel> {
  private:

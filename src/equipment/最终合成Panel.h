@@ -6,7 +6,7 @@
 #include "platform/Object.h"
 #include "platform/Ui.h"
 
-class KnapsackPanel;
+#include "equipment/KnapsackPanel.h"
 class 合成Panel;
 
 class 最终合成Panel : public eng::Script<最终合成Panel> {

@@ -11,7 +11,7 @@
 #include "platform/Object.h"
 #include "platform/Ui.h"
 
-class KnapsackPanel;
+#include "equipment/KnapsackPanel.h"
 
 class 未穿戴Panel : public eng::Script<未穿戴Panel> {
  private:
