@@ -34,6 +34,7 @@ class SettingsStore;
 class UiSystem;
 class AudioBackend;
 class Camera;
+class AdService;
 
 // Something ticked in frame step 6 (the animators).
 class FrameStepper {
@@ -103,6 +104,7 @@ class World {
   AudioBackend* audio = nullptr;
   std::filesystem::path dataDir = ".";
   Camera* mainCamera = nullptr;
+  AdService* advertising = nullptr;  // the ad network's SDK (stand-in)
 
   // ---- Scenes ---------------------------------------------------------
   void RegisterScene(int buildIndex, std::function<void(World&)> builder);
