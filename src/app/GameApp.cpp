@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "battle/GameManager.h"
 #include "data/DataManager.h"
 #include "platform/DataDir.h"
@@ -40,6 +41,7 @@ bool GameApp::Boot(std::string* error) {
   settings_ = eng::SettingsStore(dir / "settings.json");
   settings_.Load();
   world_.settings = &settings_;
+  world_.advertising = &ads_;
   world_.random().Seed(options_.seed);
   world_.RegisterScene(kMainSceneIndex, &BuildMainScene);
   world_.LoadSceneNow(kMainSceneIndex);
@@ -52,4 +54,5 @@ void ResetGameSingletons() {
   DataManager::Instance.reset();
   GameManager::Instance.reset();
   AudioManager::Instance.reset();
+  AdManager::Instance.reset();
 }

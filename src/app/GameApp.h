@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Advertising.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
 
@@ -38,6 +39,7 @@ class GameApp {
   GameAppOptions options_;
   eng::SettingsStore settings_;  // before world_: outlives it
   eng::World world_;
+  eng::AdService ads_{world_};  // after world_: stops before the world goes
   bool booted_ = false;
 };
 

@@ -58,6 +58,9 @@ class DataManager : public eng::Script<DataManager> {
   void OnDestroy() override;
   // The eight saved lists as the save file holds them.
   nlohmann::json SaveObject() const;
+  // Writes the eight lists in one replace of the file; only the published
+  // instance saves (also at once after a payment that must not be lost).
+  void Save();
 
  private:
   void InitData不需存储();
@@ -66,8 +69,6 @@ class DataManager : public eng::Script<DataManager> {
   template <class T, class MakeFirstRun, class Repair>
   void LoadList(std::string_view key, std::vector<std::shared_ptr<T>>& list,
                 MakeFirstRun makeFirstRun, Repair repair);
-  // Writes the eight lists in one replace of the file; only the published instance saves.
-  void Save();
 
   bool published_ = false;             // this script is Instance
   std::optional<eng::SaveFile> save_;  // <data dir>/save.json, opened at set-up

@@ -112,8 +112,10 @@ class AdOverlayPlayer : public Script<AdOverlayPlayer> {
   float autoEndAt = -1.f;  // seconds played; negative: none
   AdService::OverlayEnd autoEnd = AdService::OverlayEnd::Closed;
 
+  LifeToken serviceLife;  // the service's: the overlay may outlive it
+
   void Update() override {
-    if (service == nullptr) return;
+    if (!Live()) return;
     played_ += world().deltaTime();
     remaining = std::max(0.f, kAdSeconds - played_);
     if (Text* t = countdown.get())
@@ -125,9 +127,10 @@ class AdOverlayPlayer : public Script<AdOverlayPlayer> {
     }
   }
   void End(AdService::OverlayEnd end) {
-    AdService* s = std::exchange(service, nullptr);
-    if (s != nullptr) s->FinishShow(end);
+    if (!Live()) return;
+    std::exchange(service, nullptr)->FinishShow(end);
   }
+  bool Live() const { return service != nullptr && serviceLife && serviceLife->alive; }
 
  private:
   float played_ = 0.f;
@@ -194,6 +197,7 @@ void AdService::OpenOverlay(AdKind kind, float autoEndAfter, OverlayEnd autoEnd)
 
   auto& player = root.AddComponent<AdOverlayPlayer>();
   player.service = this;
+  player.serviceLife = life_;
   player.countdown = RefOf(&countdownText);
   player.autoEndAt = autoEndAfter;
   player.autoEnd = autoEnd;
@@ -228,9 +232,7 @@ AdService::AdService(World& world)
     : world_(world), worker_(std::make_unique<Worker>()), life_(std::make_shared<Lifetime>()) {}
 
 AdService::~AdService() {
-  life_->alive = false;  // timers still due are dropped
-  if (GameObject* o = overlay_.get())
-    if (auto* p = o->GetComponent<AdOverlayPlayer>()) p->service = nullptr;
+  life_->alive = false;  // timers still due are dropped, an open overlay goes quiet
   worker_.reset();
 }
 

@@ -34,6 +34,7 @@ class SettingsStore;
 class UiSystem;
 class AudioBackend;
 class Camera;
+class Config;
 class AdService;
 
 // Something ticked in frame step 6 (the animators).
@@ -101,6 +102,7 @@ class World {
 
   // Set by the app (or tests); scripts reach them through the world.
   SettingsStore* settings = nullptr;
+  const Config* config = nullptr;  // the read-only app configuration
   AudioBackend* audio = nullptr;
   std::filesystem::path dataDir = ".";
   Camera* mainCamera = nullptr;

@@ -44,6 +44,7 @@ void BuildMainScene(eng::World& world) {
   BuildHudSection(world, ctx);
   BuildGroundSection(world, ctx);
   BuildBattleSection(world, ctx);
+  BuildAdSection(world, ctx);
   BuildProgressionSection(world, ctx);
   BuildDungeonSection(world, ctx);
   BuildEquipmentSection(world, ctx);

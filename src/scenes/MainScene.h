@@ -46,6 +46,8 @@ void BuildBattleSection(eng::World& world, MainSceneContext& ctx);  // player an
 void BuildProgressionSection(eng::World& world, MainSceneContext& ctx);
 void BuildEquipmentSection(eng::World& world, MainSceneContext& ctx);  // bag and item popups
 
+// The ad service "AdManager" and the home screen's ad panel "广告Panel".
+void BuildAdSection(eng::World& world, MainSceneContext& ctx);
 // The dungeon and boss screens under "Canvas/中部显示Panel".
 void BuildDungeonSection(eng::World& world, MainSceneContext& ctx);
 // The tab bar, above every screen (NeedlePanel excepted), and the speed toggles.
