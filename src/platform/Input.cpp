@@ -12,8 +12,15 @@ void Input::QueuePointer(PointerEvent e) {
   queuedPointer_.push_back(e);
 }
 
+void Input::QueueWheel(WheelEvent e) {
+  std::lock_guard lock(mutex_);
+  queuedWheel_.push_back(e);
+}
+
 void Input::BeginFrame() {
   std::lock_guard lock(mutex_);
+  frameWheel_.swap(queuedWheel_);
+  queuedWheel_.clear();
   keysDown_.clear();
   keysDown_.insert(queuedKeys_.begin(), queuedKeys_.end());
   queuedKeys_.clear();

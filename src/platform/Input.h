@@ -21,6 +21,13 @@ struct PointerEvent {
   Vec2 position;
 };
 
+// A mouse wheel turn at a pointer position; notches > 0 turn away from the
+// player (scroll back to earlier content).
+struct WheelEvent {
+  Vec2 position;
+  float notches = 0.f;
+};
+
 class Input {
  public:
   // Queries for the current frame.
@@ -30,10 +37,12 @@ class Input {
   bool GetMouseButton(int button = 0) const { return button == 0 && pointerHeld_; }
   Vec2 mousePosition() const { return pointer_; }
   const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
+  const std::vector<WheelEvent>& wheelEvents() const { return frameWheel_; }
 
   // Front ends (any thread).
   void QueueKeyDown(int key);
   void QueuePointer(PointerEvent e);
+  void QueueWheel(WheelEvent e);
 
   // Frame step 2: queued events become this frame's edges.
   void BeginFrame();
@@ -44,6 +53,7 @@ class Input {
   std::vector<PointerEvent> queuedPointer_;
   std::set<int> keysDown_;
   std::vector<PointerEvent> frameEvents_;
+  std::vector<WheelEvent> queuedWheel_, frameWheel_;
   bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
   Vec2 pointer_{};
 };

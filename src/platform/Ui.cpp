@@ -24,17 +24,17 @@ bool IsClickable(const GameObject& o) {
   return o.GetComponent<Button>() || o.GetComponent<Toggle>() || o.GetComponent<Slider>();
 }
 
+// A scroll view takes the pointer over all its rectangle, so that it can be dragged.
 bool IsRaycastTarget(const GameObject& o) {
   if (const Image* img = o.GetComponent<Image>(); img && img->raycastTarget) return true;
+  if (o.GetComponent<ScrollView>()) return true;
   return IsClickable(o);
 }
 
 void HitTree(const GameObject& o, const Rect& r, Vec2 p, const GameObject*& top) {
   if (IsRaycastTarget(o) && r.Contains(p)) top = &o;
-  // A scrolled stack's children count only inside the stack's rectangle.
-  if (const VerticalLayout* lay = o.GetComponent<VerticalLayout>(); lay && lay->followEnd) {
-    if (!r.Contains(p)) return;
-  }
+  // A scroll view's children count only inside its rectangle.
+  if (o.GetComponent<ScrollView>() && !r.Contains(p)) return;
   UiSystem::ForEachChildRect(o, r,
                              [&](const GameObject& c, const Rect& cr) { HitTree(c, cr, p, top); });
 }
@@ -112,6 +112,18 @@ void Slider::SetValueWithoutNotify(float v) {
   if (!std::isnan(v)) value_ = Clamp(v);
 }
 
+float ScrollView::Offset(float maxOffset) const {
+  const float max = std::max(0.f, maxOffset);
+  return follow_ ? max : std::clamp(offset_, 0.f, max);
+}
+
+void ScrollView::ScrollBy(float dy, float maxOffset) {
+  if (!std::isfinite(dy)) return;
+  const float max = std::max(0.f, maxOffset);
+  offset_ = std::clamp(Offset(max) + dy, 0.f, max);
+  follow_ = offset_ >= max;
+}
+
 const GameObject* UiSystem::ScreenCanvasRoot(const GameObject& o) {
   const GameObject* r = &o;
   while (r->parent()) r = r->parent();
@@ -143,6 +155,15 @@ Rect UiSystem::ChildRect(const GameObject& o, const Rect& pr) {
   return Offset(o, rt ? rt->Resolve(pr) : pr);
 }
 
+const GameObject* UiSystem::TopTarget(const World& world, Vec2 p) {
+  const GameObject* top = nullptr;
+  for (const auto& r : world.roots()) {
+    if (!r->alive() || !r->activeSelf() || !ScreenCanvasRoot(*r)) continue;
+    if (const auto rect = ScreenRect(*r)) HitTree(*r, *rect, p, top);
+  }
+  return top;
+}
+
 Rect UiSystem::Offset(const GameObject& o, Rect r) {
   r.x += o.localPosition.x;
   r.y += o.localPosition.y;
@@ -159,17 +180,8 @@ void UiSystem::ForEachChildRect(const GameObject& parent, const Rect& pr,
       return crt ? crt->sizeDelta.y : lay->childHeight;
     };
     float top = pr.y + pr.h - lay->paddingTop;
-    if (lay->followEnd) {
-      float total = lay->paddingTop;
-      int count = 0;
-      for (const auto& c : parent.children()) {
-        if (!shown(*c)) continue;
-        total += height(*c);
-        ++count;
-      }
-      if (count > 1) total += lay->spacing * static_cast<float>(count - 1);
-      if (total > pr.h) top += total - pr.h;
-    }
+    if (const ScrollView* view = parent.GetComponent<ScrollView>())
+      top += view->Offset(std::max(0.f, StackHeight(parent, *lay) - pr.h));
     const float x = pr.x + lay->paddingLeft;
     const float w = pr.w - lay->paddingLeft - lay->paddingRight;
     for (const auto& c : parent.children()) {
@@ -230,7 +242,9 @@ void UiSystem::ForEachShownChildRect(
     const GameObject& parent, const Rect& pr,
     const std::function<void(const GameObject&, const Rect&)>& place) {
   const VerticalLayout* lay = parent.GetComponent<VerticalLayout>();
-  if (lay == nullptr || !lay->followEnd) return ForEachChildRect(parent, pr, place);
+  const ScrollView* view = parent.GetComponent<ScrollView>();
+  if (lay == nullptr || view == nullptr || !view->following())
+    return ForEachChildRect(parent, pr, place);
   // Scrolled, the last child ends at the bottom: stack up from there until the
   // top is passed. When the children run out first, nothing is scrolled.
   const auto& children = parent.children();
@@ -263,27 +277,59 @@ void UiSystem::ForEachShownChildRect(
 }
 
 GameObject* UiSystem::HitTest(const World& world, Vec2 p) {
-  const GameObject* top = nullptr;
-  for (const auto& r : world.roots()) {
-    if (!r->alive() || !r->activeSelf() || !ScreenCanvasRoot(*r)) continue;
-    if (const auto rect = ScreenRect(*r)) HitTree(*r, *rect, p, top);
-  }
   // The event goes to the nearest clickable widget at or above the top target.
-  for (const GameObject* o = top; o; o = o->parent())
+  for (const GameObject* o = TopTarget(world, p); o; o = o->parent())
     if (IsClickable(*o)) return const_cast<GameObject*>(o);
   return nullptr;
+}
+
+GameObject* UiSystem::ScrollViewAt(const World& world, Vec2 p) {
+  for (const GameObject* o = TopTarget(world, p); o; o = o->parent())
+    if (o->GetComponent<ScrollView>()) return const_cast<GameObject*>(o);
+  return nullptr;
+}
+
+float UiSystem::MaxScroll(const GameObject& view) {
+  const VerticalLayout* lay = view.GetComponent<VerticalLayout>();
+  const std::optional<Rect> r = ScreenRect(view);
+  if (!lay || !r) return 0.f;
+  return std::max(0.f, StackHeight(view, *lay) - r->h);
+}
+
+float UiSystem::StackHeight(const GameObject& parent, const VerticalLayout& lay) {
+  float total = lay.paddingTop;
+  int count = 0;
+  for (const auto& c : parent.children()) {
+    if (!c->alive() || !c->activeSelf()) continue;
+    const RectTransform* crt = c->GetComponent<RectTransform>();
+    total += crt ? crt->sizeDelta.y : lay.childHeight;
+    ++count;
+  }
+  if (count > 1) total += lay.spacing * static_cast<float>(count - 1);
+  return total;
 }
 
 void UiSystem::ProcessPointer(World& world, const std::vector<PointerEvent>& events) {
   for (const PointerEvent& e : events) {
     if (e.kind == PointerEvent::Kind::Down) {
       pressed_ = RefOf(HitTest(world, e.position));
+      dragView_ = RefOf(ScrollViewAt(world, e.position));
+      dragLast_ = e.position;
+      dragging_ = false;
+      continue;
+    }
+    if (e.kind == PointerEvent::Kind::Move) {
+      DragTo(e.position);
       continue;
     }
     if (e.kind != PointerEvent::Kind::Up) continue;
+    DragTo(e.position);
     GameObject* target = pressed_.get();
+    const bool dragged = dragging_;
     pressed_.reset();
-    if (!target || HitTest(world, e.position) != target) continue;
+    dragView_.reset();
+    dragging_ = false;
+    if (dragged || !target || HitTest(world, e.position) != target) continue;
     if (Button* b = target->GetComponent<Button>(); b && b->interactable) {
       b->Click();
     } else if (Toggle* t = target->GetComponent<Toggle>()) {
@@ -294,6 +340,26 @@ void UiSystem::ProcessPointer(World& world, const std::vector<PointerEvent>& eve
         s->SetValue(s->minValue + f * (s->maxValue - s->minValue));
       }
     }
+  }
+}
+
+void UiSystem::DragTo(Vec2 p) {
+  GameObject* o = dragView_.get();
+  ScrollView* view = o ? o->GetComponent<ScrollView>() : nullptr;
+  if (!view) return;
+  // Until the pointer leaves the threshold, the press may still be a click.
+  if (!dragging_ && std::fabs(p.y - dragLast_.y) <= view->dragThreshold) return;
+  dragging_ = true;
+  // The stack moves with the pointer: dragging up shows later children.
+  view->ScrollBy(p.y - dragLast_.y, MaxScroll(*o));
+  dragLast_ = p;
+}
+
+void UiSystem::ProcessWheel(World& world, const std::vector<WheelEvent>& events) {
+  for (const WheelEvent& e : events) {
+    GameObject* o = ScrollViewAt(world, e.position);
+    if (ScrollView* view = o ? o->GetComponent<ScrollView>() : nullptr)
+      view->ScrollBy(-e.notches * view->wheelStep, MaxScroll(*o));
   }
 }
 

@@ -160,10 +160,30 @@ class VerticalLayout : public Script<VerticalLayout> {
   float paddingLeft = 0.f;
   float paddingRight = 0.f;
   float childHeight = 40.f;  // used for children without a RectTransform
-  // When the stack is taller than the layout, it scrolls up so that the last
-  // child ends at the layout's bottom, and children are drawn clipped to the
-  // layout's rectangle.
-  bool followEnd = false;
+};
+
+// Makes the vertical layout on the same object a scrolled viewport (the
+// message log): its children are drawn and hit only inside its rectangle,
+// and the stack is shifted by the scroll offset. The pointer dragged over it
+// and the mouse wheel scroll it. It keeps the stack's end (the newest child)
+// in view until the player scrolls away from the end, and follows it again
+// once he scrolls back to the end.
+class ScrollView : public Script<ScrollView> {
+ public:
+  float wheelStep = 90.f;      // canvas pixels per wheel notch
+  float dragThreshold = 16.f;  // a press that moves further is a drag, not a click
+
+  bool following() const { return follow_; }
+  // Distance the stack is scrolled up from its start, in [0, maxOffset]
+  // (maxOffset: how much taller the stack is than the view).
+  float Offset(float maxOffset) const;
+  // Scrolls by dy canvas pixels (positive shows later children), kept in
+  // [0, maxOffset]; ending at maxOffset follows the end, else it stops following.
+  void ScrollBy(float dy, float maxOffset);
+
+ private:
+  float offset_ = 0.f;
+  bool follow_ = true;
 };
 
 // Lays active children side by side in child order, the row centred in the
@@ -189,8 +209,15 @@ class GridLayout : public Script<GridLayout> {
 // Screen rectangles, hit tests and the click path.
 class UiSystem {
  public:
-  // Frame step 2: a click fires on pointer release over the widget that took the press.
+  // Frame step 2: a click fires on pointer release over the widget that took
+  // the press, unless the pointer dragged a scroll view in between.
   void ProcessPointer(World& world, const std::vector<PointerEvent>& events);
+  // Frame step 2: each wheel event scrolls the topmost scroll view under it.
+  void ProcessWheel(World& world, const std::vector<WheelEvent>& events);
+  // The topmost shown scroll view whose rectangle holds p, or null.
+  static GameObject* ScrollViewAt(const World& world, Vec2 p);
+  // How much taller the scroll view's stack is than its rectangle (0 if it fits).
+  static float MaxScroll(const GameObject& view);
   // Rectangle in canvas pixels of an object under a screen canvas.
   static std::optional<Rect> ScreenRect(const GameObject& o);
   // Rectangle of child `o` inside its parent's rectangle: the parent's layout
@@ -204,8 +231,8 @@ class UiSystem {
   // stays linear.
   static void ForEachChildRect(const GameObject& parent, const Rect& pr,
                                const std::function<void(const GameObject&, const Rect&)>& fn);
-  // The same for drawing: a scrolled stack (a VerticalLayout with followEnd
-  // whose children overflow it) yields only the children that reach into its
+  // The same for drawing: a scroll view following its end (a VerticalLayout
+  // with a ScrollView whose children overflow it) yields only the children that reach into its
   // rectangle, found from its end, so a long stack costs what it shows, not
   // what it holds. Any other parent yields every child, as above.
   static void ForEachShownChildRect(const GameObject& parent, const Rect& pr,
@@ -218,7 +245,16 @@ class UiSystem {
  private:
   // `r` moved by o's local position.
   static Rect Offset(const GameObject& o, Rect r);
+  // The topmost pointer target (raycast image, control or scroll view) under p.
+  static const GameObject* TopTarget(const World& world, Vec2 p);
+  // Height of the stack of parent's shown children with their spacing and padding.
+  static float StackHeight(const GameObject& parent, const VerticalLayout& lay);
+  // A held pointer at p: scrolls the pressed scroll view once it is a drag.
+  void DragTo(Vec2 p);
   Ref<GameObject> pressed_;
+  Ref<GameObject> dragView_;  // the scroll view under the press
+  Vec2 dragLast_{};
+  bool dragging_ = false;
 };
 
 }  // namespace eng

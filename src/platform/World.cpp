@@ -283,6 +283,7 @@ void World::Tick(float realDt) {
   // 2. Input and UI clicks.
   input_.BeginFrame();
   ui_->ProcessPointer(*this, input_.pointerEvents());
+  ui_->ProcessWheel(*this, input_.wheelEvents());
 
   // 3. First-frame steps; scripts created during this phase start next frame.
   std::vector<Component*> starting;

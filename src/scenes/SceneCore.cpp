@@ -10,25 +10,37 @@
 
 namespace {
 
+using scene_ui::AddPicture;
 using scene_ui::AddRect;
 using scene_ui::kTopBarHeight;
 
-// A stretched child "Text" holding the counter of one top-bar field.
-void AddCounter(eng::World& world, eng::GameObject& bar, const char* name, float anchorX) {
+// One top-bar field: the caption "Label" saying what is counted, and the
+// counter "Text" beside it.
+void AddCounter(eng::World& world, eng::GameObject& bar, const char* name, float anchorX,
+                eng::Color captionColor) {
   eng::GameObject& field = world.CreateObject(name, &bar);
   AddRect(field, {anchorX, 0.f}, {anchorX + 0.5f, 1.f}, {0.5f, 0.5f}, {}, {-30.f, -16.f});
+  eng::GameObject& labelObject = world.CreateObject("Label", &field);
+  AddRect(labelObject, {0.f, 0.f}, {0.45f, 1.f}, {0.5f, 0.5f}, {}, {});
+  auto& label = labelObject.AddComponent<eng::Text>();
+  label.text = name;
+  label.fontSize = 40;
+  label.color = captionColor;
+  label.align = eng::Text::Align::Right;
   eng::GameObject& textObject = world.CreateObject("Text", &field);
-  textObject.AddComponent<eng::RectTransform>().Stretch();
+  AddRect(textObject, {0.5f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {}, {});
   auto& text = textObject.AddComponent<eng::Text>();
   text.text = "0";
   text.fontSize = 48;
+  text.align = eng::Text::Align::Left;
 }
 
 void BuildTopBar(eng::World& world, eng::GameObject& canvas) {
   eng::GameObject& bar = world.CreateObject("顶部控制Panel", &canvas);
   AddRect(bar, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {}, {0.f, kTopBarHeight});
-  AddCounter(world, bar, "银两", 0.f);
-  AddCounter(world, bar, "宝石", 0.5f);
+  AddPicture(bar, {0.f, 0.f, 0.f, 0.3f});
+  AddCounter(world, bar, "银两", 0.f, {0.85f, 0.87f, 0.92f, 1.f});
+  AddCounter(world, bar, "宝石", 0.5f, {0.55f, 0.85f, 1.f, 1.f});
 }
 
 eng::GameObject& BuildHomePanel(eng::World& world, eng::GameObject& canvas, MainSceneContext& ctx) {

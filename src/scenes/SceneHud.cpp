@@ -15,10 +15,21 @@ using scene_ui::AddRect;
 
 using SpriteList = std::vector<std::shared_ptr<const eng::Sprite>>;
 
-// "先机值Panel" with "Player先机值" on the left and "Enemy先机值" on the right.
+// Above the damage digits' two-second rise from the fighters' heads.
+constexpr float kHealthBarY = 1530.f;
+constexpr float kInitiativeY = 1572.f;
+
+// "先机值Panel" with "Player先机值" on the left, "Enemy先机值" on the right and
+// the caption "先机值" between them.
 void BuildInitiative(eng::World& world, eng::GameObject& hud) {
   eng::GameObject& row = world.CreateObject("先机值Panel", &hud);
-  AddRect(row, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 1545.f}, {0.f, 60.f});
+  AddRect(row, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, kInitiativeY}, {0.f, 56.f});
+  eng::GameObject& caption = world.CreateObject("Caption", &row);
+  AddRect(caption, {0.5f, 0.f}, {0.5f, 1.f}, {0.5f, 0.5f}, {}, {220.f, 0.f});
+  auto& captionText = caption.AddComponent<eng::Text>();
+  captionText.text = "先机值";
+  captionText.fontSize = 36;
+  captionText.color = {1.f, 0.9f, 0.6f, 1.f};
   eng::GameObject& player = world.CreateObject("Player先机值", &row);
   AddRect(player, {0.f, 0.f}, {0.5f, 1.f}, {0.5f, 0.5f}, {}, {});
   player.AddComponent<eng::Text>().text = "1000";
@@ -31,7 +42,7 @@ void BuildInitiative(eng::World& world, eng::GameObject& hud) {
 void BuildHealthBar(eng::World& world, eng::GameObject& hud, const char* name, float left,
                     eng::Color color) {
   eng::GameObject& frame = world.CreateObject(name, &hud);
-  AddRect(frame, {left, 0.f}, {left + 0.5f, 0.f}, {0.5f, 0.f}, {0.f, 1500.f}, {-90.f, 36.f});
+  AddRect(frame, {left, 0.f}, {left + 0.5f, 0.f}, {0.5f, 0.f}, {0.f, kHealthBarY}, {-90.f, 36.f});
   AddPicture(frame, {0.15f, 0.15f, 0.15f, 0.9f});
   eng::GameObject& bar = world.CreateObject("Bar", &frame);
   bar.AddComponent<eng::RectTransform>().Stretch();

@@ -29,7 +29,7 @@ eng::GameObject& BuildLayout(eng::World& world, eng::GameObject& panel) {
   auto& stack = layout.AddComponent<eng::VerticalLayout>();
   stack.spacing = 6.f;
   stack.childHeight = kLineHeight;
-  stack.followEnd = true;  // the newest lines stay in view inside the panel
+  layout.AddComponent<eng::ScrollView>();  // the newest lines stay in view until scrolled back
   return layout;
 }
 

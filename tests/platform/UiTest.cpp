@@ -166,7 +166,7 @@ TEST(UiLayout, AFollowingStackThatOverflowsKeepsItsLastChildAtTheBottom) {
   rt.sizeDelta = {200.f, 100.f};  // centred: y from 910 to 1010
   auto& lay = log.AddComponent<eng::VerticalLayout>();
   lay.spacing = 10.f;
-  lay.followEnd = true;
+  log.AddComponent<eng::ScrollView>();
   std::vector<GameObject*> lines;
   for (int i = 0; i < 2; ++i) {
     GameObject& l = w.CreateObject("line", &log);
@@ -196,7 +196,7 @@ TEST(UiLayout, AScrolledStackYieldsOnlyTheChildrenItShows) {
   auto& lay = log.AddComponent<eng::VerticalLayout>();
   lay.spacing = 10.f;
   lay.paddingTop = 5.f;
-  lay.followEnd = true;
+  log.AddComponent<eng::ScrollView>();
   const auto collect = [&](bool shownOnly) {
     std::vector<std::pair<const GameObject*, eng::Rect>> out;
     const auto add = [&](const GameObject& c, const eng::Rect& r) { out.emplace_back(&c, r); };

@@ -12,6 +12,7 @@
 #include "battle/信息显示Panel.h"
 #include "data/DataManager.h"
 #include "platform/Animator.h"
+#include "platform/Camera.h"
 #include "platform/FieldArt.h"
 #include "platform/Figure.h"
 #include "platform/Ui.h"
@@ -206,6 +207,36 @@ TEST_F(MainSceneTest, FightersAreFiguresWithAPoseForEveryState) {
   for (const char* path : {"Player/StarAttack01", "Player/StarAttack04", "Player/格挡特效",
                            "Player/喷血特效", "Ground/0"})
     EXPECT_NE(world().FindPath(path)->GetComponent<eng::FieldArt>(), nullptr) << path;
+}
+
+}  // namespace
+
+namespace {
+
+// A damage popup starts at its fighter's world canvas and rises 300 canvas
+// units a second for two seconds: all the way it stays above the log's
+// panel and below the health bars and initiative texts.
+TEST_F(MainSceneTest, DamageDigitsRiseClearOfTheLogAndTheHud) {
+  world().Tick(1.f / 60.f);
+  const eng::Camera* camera = world().mainCamera;
+  ASSERT_NE(camera, nullptr);
+  const auto log = eng::UiSystem::ScreenRect(*world().FindPath("Canvas/首页Panel/信息显示Panel"));
+  const auto bars =
+      eng::UiSystem::ScreenRect(*world().FindPath("Canvas/战斗显示Panel/PlayerHealth"));
+  ASSERT_TRUE(log && bars);
+  const float screenPerWorld = eng::kReferenceHeight / (2.f * camera->orthographicSize);
+  ASSERT_TRUE(GameManager::Instance->enemyGo);
+  for (const eng::GameObject* fighter :
+       {world().Find("Player"), GameManager::Instance->enemyGo.get()}) {
+    const eng::GameObject* canvas = fighter->Find("CanvasDamage");
+    ASSERT_NE(canvas, nullptr);
+    const float perUnit = canvas->GetComponent<eng::Canvas>()->unitsPerPixel * screenPerWorld;
+    const float halfDigit = 72.f / 2.f * perUnit;
+    const float start = camera->WorldToViewportPoint(canvas->position()).y * eng::kReferenceHeight;
+    const float end = start + 600.f * perUnit;
+    EXPECT_GT(start - halfDigit, log->y + log->h) << fighter->name;
+    EXPECT_LT(end + halfDigit, bars->y) << fighter->name;
+  }
 }
 
 }  // namespace

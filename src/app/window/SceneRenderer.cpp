@@ -347,12 +347,11 @@ void SceneRenderer::DrawScreenUi(const eng::GameObject& o, const eng::Rect& r) {
     eng::UiSystem::ForEachChildRect(
         o, r, [&](const eng::GameObject& c, const eng::Rect& cr) { DrawScreenUi(c, cr); });
   };
-  const eng::VerticalLayout* lay = o.GetComponent<eng::VerticalLayout>();
-  if (!lay || !lay->followEnd) {
+  if (!o.GetComponent<eng::ScrollView>()) {
     drawChildren();
     return;
   }
-  // A scrolled stack shows only what lies inside its own rectangle.
+  // A scroll view shows only what lies inside its own rectangle.
   const bool clipped = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
   SDL_Rect outer{};
   if (clipped) SDL_RenderGetClipRect(r_, &outer);

@@ -314,6 +314,14 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
             world.input().QueuePointer(
                 {eng::PointerEvent::Kind::Move, win.ToCanvas(e.motion.x, e.motion.y)});
           break;
+        case SDL_MOUSEWHEEL: {
+          int x = 0, y = 0;
+          SDL_GetMouseState(&x, &y);
+          const float turn = static_cast<float>(e.wheel.y);
+          world.input().QueueWheel(
+              {win.ToCanvas(x, y), e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -turn : turn});
+          break;
+        }
         case SDL_KEYDOWN:
           if (e.key.repeat == 0)
             if (const int k = KeyCode(e.key.keysym.sym)) world.input().QueueKeyDown(k);
