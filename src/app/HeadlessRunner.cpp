@@ -123,7 +123,9 @@ ScriptPlayer::Result ScriptPlayer::RunDue(eng::World& world, double t, std::stri
         const bool done = a.kind == ScriptAction::Kind::Click ? QueueClick(world, a.path, &why)
                                                               : ShowObject(world, a.path, &why);
         if (!done) {
-          if (error) *error = "script line " + std::to_string(a.line) + ": " + why;
+          if (error)
+            *error = (source_.empty() ? std::string("script") : source_ + ":") + " line " +
+                     std::to_string(a.line) + ": " + why;
           return Result::Failed;
         }
         break;
@@ -197,7 +199,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     err << "swordsman: cannot start the game: " << error << '\n';
     return kExitFailure;
   }
-  ScriptPlayer player(std::move(script.actions));
+  ScriptPlayer player(std::move(script.actions), options.script.string());
   const FixedRunResult r =
       RunFixedFrames(game.world(), player, options.seconds.value_or(kDefaultHeadlessSeconds), out);
   game.Quit();

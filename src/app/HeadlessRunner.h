@@ -40,7 +40,10 @@ class LogEcho {
 // Carries out the script's actions as their times come, in file order.
 class ScriptPlayer {
  public:
-  explicit ScriptPlayer(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
+  // `source` names the script file in errors ("FILE: line N: ..."), as the
+  // parse errors do; without one they say "script line N: ...".
+  explicit ScriptPlayer(std::vector<ScriptAction> actions, std::string source = {})
+      : actions_(std::move(actions)), source_(std::move(source)) {}
   enum class Result { Continue, Quit, Failed };
   // Runs every action due at real time `t` (AT <= t) not yet run. A click that
   // cannot reach its widget, or a show that leaves its object hidden, gives
@@ -50,6 +53,7 @@ class ScriptPlayer {
 
  private:
   std::vector<ScriptAction> actions_;
+  std::string source_;
   size_t next_ = 0;
 };
 

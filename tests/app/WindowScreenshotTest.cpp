@@ -1,6 +1,7 @@
 // The window front end's pure parts (letterbox, PNG, poses) and off-screen
 // rendering, in-process and through the executable's --screenshot.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <array>
 #include <cstdint>
@@ -41,79 +42,24 @@ struct Image {
   }
 };
 
-uint32_t Be32(const std::string& s, size_t at) {
-  return (uint32_t{static_cast<uint8_t>(s[at])} << 24) |
-         (uint32_t{static_cast<uint8_t>(s[at + 1])} << 16) |
-         (uint32_t{static_cast<uint8_t>(s[at + 2])} << 8) |
-         uint32_t{static_cast<uint8_t>(s[at + 3])};
-}
-
-uint32_t Crc(const std::string& s, size_t at, size_t n) {
-  uint32_t c = 0xFFFFFFFFu;
-  for (size_t i = at; i < at + n; ++i) {
-    c ^= static_cast<uint8_t>(s[i]);
-    for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+// Decodes a PNG file's bytes through libpng as 8-bit RGBA; fails the test
+// when they are no PNG.
+Image DecodePng(const std::string& png) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
+    ADD_FAILURE() << "not a PNG: " << image.message;
+    return {};
   }
-  return c ^ 0xFFFFFFFFu;
-}
-
-// Decodes an 8-bit RGBA PNG whose zlib stream uses stored blocks and whose
-// rows use filter 0, checking every CRC and the Adler-32. Fails the test on
-// anything else.
-Image DecodeStoredPng(const std::string& png) {
+  image.format = PNG_FORMAT_RGBA;
   Image img;
-  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-  std::string z;
-  size_t at = 8;
-  bool ended = false;
-  while (at + 12 <= png.size() && !ended) {
-    const uint32_t len = Be32(png, at);
-    const std::string type = png.substr(at + 4, 4);
-    EXPECT_LE(at + 12 + len, png.size());
-    if (at + 12 + len > png.size()) return {};
-    EXPECT_EQ(Be32(png, at + 8 + len), Crc(png, at + 4, len + 4)) << type;
-    if (type == "IHDR") {
-      img.w = static_cast<int>(Be32(png, at + 8));
-      img.h = static_cast<int>(Be32(png, at + 12));
-      EXPECT_EQ(png[at + 16], 8);  // bit depth
-      EXPECT_EQ(png[at + 17], 6);  // RGBA
-    } else if (type == "IDAT") {
-      z += png.substr(at + 8, len);
-    } else if (type == "IEND") {
-      ended = true;
-    }
-    at += 12 + len;
-  }
-  EXPECT_TRUE(ended);
-  std::string raw;
-  size_t p = 2;  // zlib header
-  bool last = false;
-  while (!last && p + 5 <= z.size()) {
-    const auto hdr = static_cast<uint8_t>(z[p]);
-    EXPECT_EQ(hdr & 6, 0) << "not a stored block";
-    last = (hdr & 1) != 0;
-    const size_t n =
-        static_cast<uint8_t>(z[p + 1]) | (static_cast<size_t>(static_cast<uint8_t>(z[p + 2])) << 8);
-    const size_t nn =
-        static_cast<uint8_t>(z[p + 3]) | (static_cast<size_t>(static_cast<uint8_t>(z[p + 4])) << 8);
-    EXPECT_EQ(n ^ 0xFFFF, nn);
-    raw += z.substr(p + 5, n);
-    p += 5 + n;
-  }
-  uint32_t a = 1, b = 0;
-  for (char c : raw) {
-    a = (a + static_cast<uint8_t>(c)) % 65521u;
-    b = (b + a) % 65521u;
-  }
-  EXPECT_EQ(Be32(z, p), (b << 16) | a);
-  const size_t row = static_cast<size_t>(img.w) * 4 + 1;
-  EXPECT_EQ(raw.size(), row * static_cast<size_t>(img.h));
-  if (raw.size() != row * static_cast<size_t>(img.h)) return {};
-  for (int y = 0; y < img.h; ++y) {
-    EXPECT_EQ(raw[static_cast<size_t>(y) * row], 0);
-    const auto* src =
-        reinterpret_cast<const uint8_t*>(raw.data()) + static_cast<size_t>(y) * row + 1;
-    img.rgba.insert(img.rgba.end(), src, src + row - 1);
+  img.w = static_cast<int>(image.width);
+  img.h = static_cast<int>(image.height);
+  img.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, img.rgba.data(), 0, nullptr)) {
+    ADD_FAILURE() << "cannot decode the PNG: " << image.message;
+    png_image_free(&image);
+    return {};
   }
   return img;
 }
@@ -150,16 +96,29 @@ TEST(WindowLetterbox, FitsThePortraitCanvasAndMapsPointsBothWays) {
   EXPECT_FLOAT_EQ(r.h, 50.f);
 }
 
-TEST(WindowPng, EncodesPixelsThatDecodeBack) {
-  // Large enough to need several stored blocks.
+TEST(WindowPng, EncodesPixelsThatDecodeBackAndCompressesFlatAreas) {
   const int w = 301, h = 97;
   std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4));
   for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7 + i / 5);
-  const std::vector<uint8_t> png = app::window::EncodePng(w, h, rgba);
-  const Image img = DecodeStoredPng(std::string(png.begin(), png.end()));
+  std::vector<uint8_t> png = app::window::EncodePng(w, h, rgba);
+  Image img = DecodePng(std::string(png.begin(), png.end()));
   EXPECT_EQ(img.w, w);
   EXPECT_EQ(img.h, h);
   EXPECT_EQ(img.rgba, rgba);
+  // One colour: a small fraction of the raw size.
+  std::vector<uint8_t> flat(rgba.size(), 200);
+  png = app::window::EncodePng(w, h, flat);
+  EXPECT_LT(png.size(), flat.size() / 20);
+  EXPECT_EQ(DecodePng(std::string(png.begin(), png.end())).rgba, flat);
+}
+
+TEST(WindowPng, RefusesABadSizeOrTooFewPixels) {
+  std::string error;
+  EXPECT_TRUE(app::window::EncodePng(0, 5, {}, &error).empty());
+  EXPECT_FALSE(error.empty());
+  error.clear();
+  EXPECT_TRUE(app::window::EncodePng(2, 2, std::vector<uint8_t>(15), &error).empty());
+  EXPECT_NE(error.find("fewer pixels"), std::string::npos) << error;
 }
 
 TEST(WindowPng, WriteReportsAnUnwritablePath) {
@@ -254,7 +213,9 @@ TEST(WindowOffscreen, ScreenshotOfTheGameIsAPictureAndTheRunQuits) {
                                  "--screenshot", file.string(), "--at", "3"},
                                 runner_test::NoDisplay());
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const Image img = DecodeStoredPng(runner_test::ReadAll(file));
+  const std::string bytes = runner_test::ReadAll(file);
+  EXPECT_LT(bytes.size(), size_t{1080} * 1920 * 4 / 8) << "the screenshot is not compressed";
+  const Image img = DecodePng(bytes);
   ASSERT_EQ(img.w, 1080);
   ASSERT_EQ(img.h, 1920);
   EXPECT_GT(img.DistinctColours(0, 0, 1080, 1920), 20u);

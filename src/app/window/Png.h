@@ -1,6 +1,5 @@
 #pragma once
-// A minimal PNG encoder: 8-bit RGBA, no filtering, zlib stream of stored
-// (uncompressed) deflate blocks. Plain C++, no window library needed.
+// PNG files of 8-bit RGBA pixels, compressed by libpng.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -8,8 +7,10 @@
 
 namespace app::window {
 
-// `rgba` holds width * height * 4 bytes, top row first.
-std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
+// `rgba` holds width * height * 4 bytes, top row first. Empty on failure
+// (a bad size, or too few pixels), with the reason in `error`.
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba,
+                                    std::string* error = nullptr);
 
 // Encodes and writes the file in one atomic replace;
 // false with a reason on failure.

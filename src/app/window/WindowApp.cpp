@@ -144,7 +144,7 @@ int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err) 
     err << "swordsman: cannot start the game: " << error << '\n';
     return kExitFailure;
   }
-  ScriptPlayer player(std::move(script.actions));
+  ScriptPlayer player(std::move(script.actions), options.script.string());
   const FixedRunResult r = RunFixedFrames(game.world(), player, options.at, out);
   int code = kExitOk;
   if (r.end == FixedRunResult::End::ScriptError) {
@@ -256,7 +256,7 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
   }
 
   eng::World& world = game.world();
-  ScriptPlayer player(std::move(script.actions));
+  ScriptPlayer player(std::move(script.actions), options.script.string());
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const Uint64 start = SDL_GetPerformanceCounter();
   Uint64 last = start;
