@@ -1,10 +1,9 @@
 #pragma once
 // The gem popup: shows a gem of the bag and sells it.
 #include "data/DataGood.h"
+#include "equipment/KnapsackPanel.h"
 #include "platform/Object.h"
 #include "platform/Ui.h"
-
-#include "equipment/KnapsackPanel.h"
 
 class GemPanel : public eng::Script<GemPanel> {
  private:

@@ -3,10 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "equipment/KnapsackPanel.h"
 #include "platform/Object.h"
 #include "platform/Ui.h"
-
-#include "equipment/KnapsackPanel.h"
 class 合成Panel;
 
 class 最终合成Panel : public eng::Script<最终合成Panel> {

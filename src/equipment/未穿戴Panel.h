@@ -8,10 +8,9 @@
 
 #include "data/DataGood.h"
 #include "equipment/EquipmentDisplay.h"
+#include "equipment/KnapsackPanel.h"
 #include "platform/Object.h"
 #include "platform/Ui.h"
-
-#include "equipment/KnapsackPanel.h"
 
 class 未穿戴Panel : public eng::Script<未穿戴Panel> {
  private:
