@@ -48,10 +48,23 @@ bool GameApp::Boot(std::string* error) {
   return true;
 }
 
-void GameApp::Quit() { world_.Quit(); }
+bool GameApp::SaveGame(std::string* error) {
+  DataManager* data = DataManager::Instance.get();
+  return data == nullptr || data->Save(error);
+}
+
+bool GameApp::Quit(std::string* error) {
+  if (world_.hasQuit()) return true;
+  DataManager::lastSaveError.clear();
+  world_.Quit();
+  if (DataManager::lastSaveError.empty()) return true;
+  if (error) *error = DataManager::lastSaveError;
+  return false;
+}
 
 void ResetGameSingletons() {
   DataManager::Instance.reset();
+  DataManager::lastSaveError.clear();
   GameManager::Instance.reset();
   AudioManager::Instance.reset();
   AdManager::Instance.reset();

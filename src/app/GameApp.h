@@ -30,8 +30,13 @@ class GameApp {
   // given), when the folder cannot be made or the app was already booted.
   bool Boot(std::string* error);
 
+  // Writes the saved game now through the data manager's own save, as a
+  // pause would, without pausing. False (reason in `*error`) when it failed.
+  bool SaveGame(std::string* error = nullptr);
+
   // The quit steps, then the destroy steps (the data manager saves in both).
-  void Quit();
+  // False, with the reason in `*error` (if given), when the last save failed.
+  bool Quit(std::string* error = nullptr);
 
   const eng::SettingsStore& settings() const { return settings_; }
 

@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "battle/信息显示Panel.h"
 #include "platform/Audio.h"
+#include "platform/Excerpt.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 
@@ -79,7 +80,7 @@ void LogEcho::Poll(eng::World& world, std::ostream& out) {
 
 bool QueueClick(eng::World& world, const std::string& path, std::string* error) {
   auto fail = [&](const std::string& why) {
-    if (error) *error = "cannot click '" + path + "': " + why;
+    if (error) *error = "cannot click '" + eng::Excerpt(path) + "': " + why;
     return false;
   };
   eng::GameObject* o = world.FindPath(path);
@@ -102,7 +103,7 @@ bool QueueClick(eng::World& world, const std::string& path, std::string* error) 
 
 bool ShowObject(eng::World& world, const std::string& path, std::string* error) {
   auto fail = [&](const std::string& why) {
-    if (error) *error = "cannot show '" + path + "': " + why;
+    if (error) *error = "cannot show '" + eng::Excerpt(path) + "': " + why;
     return false;
   };
   eng::GameObject* o = world.FindPath(path);
@@ -185,10 +186,10 @@ FixedRunResult RunFixedFrames(eng::World& world, ScriptPlayer& script, double se
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   RunScript script;
   if (!options.script.empty()) {
-    script = LoadRunScript(options.script);
+    script = LoadRunScript(options.script, &StopRequested);
     if (!script.ok()) {
       err << "swordsman: " << script.error << '\n';
-      return kExitUsage;
+      return script.stopped ? kExitFailure : kExitUsage;
     }
   }
   eng::RecordingAudioBackend audio;  // outlives the game that points at it
@@ -202,13 +203,15 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   ScriptPlayer player(std::move(script.actions), options.script.string());
   const FixedRunResult r =
       RunFixedFrames(game.world(), player, options.seconds.value_or(kDefaultHeadlessSeconds), out);
-  game.Quit();
+  std::string saveError;
+  const bool saved = game.Quit(&saveError);
   out.flush();
-  if (r.end == FixedRunResult::End::ScriptError) {
-    err << "swordsman: " << r.error << '\n';
-    return kExitScript;
+  if (r.end == FixedRunResult::End::ScriptError) err << "swordsman: " << r.error << '\n';
+  if (!saved) {
+    err << "swordsman: could not save the game at the quit: " << saveError << '\n';
+    return kExitFailure;
   }
-  return kExitOk;
+  return r.end == FixedRunResult::End::ScriptError ? kExitScript : kExitOk;
 }
 
 }  // namespace app

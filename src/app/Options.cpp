@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/Excerpt.h"
+
 namespace app {
 
 namespace {
@@ -70,7 +72,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     }
     const bool takesValue = a == "--data-dir" || a == "--seed" || a == "--seconds" ||
                             a == "--script" || a == "--screenshot" || a == "--at";
-    if (!takesValue) return fail("unknown option '" + std::string(a) + "'");
+    if (!takesValue) return fail("unknown option '" + eng::Excerpt(a) + "'");
     if (i + 1 >= args.size()) return fail(std::string(a) + " needs a value");
     const std::string_view v = args[++i];
     if (a == "--data-dir" || a == "--script" || a == "--screenshot") {
@@ -81,12 +83,12 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       if (a == "--screenshot") o.screenshot = p;
     } else if (a == "--seed") {
       if (!ParseSeed(v, o.seed))
-        return fail("--seed needs a whole number, got '" + std::string(v) + "'");
+        return fail("--seed needs a whole number, got '" + eng::Excerpt(v) + "'");
     } else {
       double s = 0.0;
       if (!ParseSeconds(v, s))
         return fail(std::string(a) + " needs a non-negative number of seconds, got '" +
-                    std::string(v) + "'");
+                    eng::Excerpt(v) + "'");
       if (a == "--seconds") o.seconds = s;
       if (a == "--at") {
         o.at = s;

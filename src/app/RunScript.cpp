@@ -1,9 +1,14 @@
 #include "app/RunScript.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <system_error>
+
+#include "platform/Excerpt.h"
 
 namespace app {
 
@@ -76,7 +81,8 @@ bool ParseTime(std::string_view s, double& out) {
   return ec == std::errc() && p == end && std::isfinite(out) && out >= 0.0;
 }
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Outside text in an error: bounded, control characters escaped.
+std::string Quoted(std::string_view s) { return "'" + eng::Excerpt(s) + "'"; }
 
 }  // namespace
 
@@ -136,33 +142,54 @@ RunScript ParseRunScript(std::string_view text) {
   return script;
 }
 
-RunScript LoadRunScript(const std::filesystem::path& file) {
+RunScript LoadRunScript(const std::filesystem::path& file, const std::function<bool()>& stop) {
+  RunScript r;
+  const std::string name = eng::Excerpt(file.string(), 1024);
+  const auto fail = [&](const std::string& why) {
+    r.actions.clear();
+    r.error = name + ": " + why;
+    return r;
+  };
+  // A blocking open or read (a FIFO with no writer yet) returns on a signal;
+  // a stop request then ends the wait.
+  const auto stopped = [&] {
+    if (errno != EINTR || !stop || !stop()) return false;
+    r.stopped = true;
+    return true;
+  };
   std::error_code ec;
-  std::ifstream in(file, std::ios::binary);
-  std::string text;
-  const bool readable = in.is_open() && !std::filesystem::is_directory(file, ec);
+  if (std::filesystem::is_directory(file, ec)) return fail("cannot read the script file");
+  int fd = -1;
+  while ((fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC)) < 0) {
+    if (stopped()) return fail("stopped while waiting for the script file");
+    if (errno != EINTR) return fail("cannot read the script file");
+  }
   // Read in chunks up to a bound, so that an endless source (a device, a
   // pipe that never closes its end) gives an error instead of exhausting memory.
-  bool tooLarge = false;
-  if (readable) {
-    char buf[64 * 1024];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-      text.append(buf, static_cast<size_t>(in.gcount()));
-      if (text.size() > kMaxScriptBytes) {
-        tooLarge = true;
-        break;
+  std::string text;
+  char buf[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (stopped()) {
+        ::close(fd);
+        return fail("stopped while waiting for the script file");
       }
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return fail("cannot read the script file");
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<size_t>(n));
+    if (text.size() > kMaxScriptBytes) {
+      ::close(fd);
+      return fail("the script file is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                  " MiB");
     }
   }
-  if (!readable || in.bad() || tooLarge) {
-    RunScript r;
-    r.error = file.string() + (tooLarge ? ": the script file is larger than " +
-                                              std::to_string(kMaxScriptBytes >> 20) + " MiB"
-                                        : ": cannot read the script file");
-    return r;
-  }
-  RunScript r = ParseRunScript(text);
-  if (!r.ok()) r.error = file.string() + ": " + r.error;
+  ::close(fd);
+  r = ParseRunScript(text);
+  if (!r.ok()) r.error = name + ": " + r.error;
   return r;
 }
 

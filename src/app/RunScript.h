@@ -14,6 +14,7 @@
 // ignored.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@ struct ScriptAction {
 struct RunScript {
   std::vector<ScriptAction> actions;  // in file order
   std::string error;                  // empty when the script is good
+  bool stopped = false;               // the read ended by a stop request
   bool ok() const { return error.empty(); }
 };
 
@@ -40,7 +42,11 @@ RunScript ParseRunScript(std::string_view text);
 // Largest script file read.
 inline constexpr size_t kMaxScriptBytes = size_t{16} << 20;
 
-// Reads and parses a file; errors start with the file name.
-RunScript LoadRunScript(const std::filesystem::path& file);
+// Reads and parses a file; errors start with the file name, and quote at most
+// 80 characters of a bad line with control characters escaped. While the read
+// waits (a FIFO with no writer), a signal that makes `stop` true ends it with
+// `stopped` set.
+RunScript LoadRunScript(const std::filesystem::path& file,
+                        const std::function<bool()>& stop = nullptr);
 
 }  // namespace app

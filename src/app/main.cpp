@@ -1,4 +1,6 @@
 // The swordsman executable: parses the options and starts a front end.
+#include <signal.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -21,13 +23,18 @@ bool HaveDisplay() {
   return false;
 }
 
-// Ctrl-C and SIGTERM end a run, headless or in the window, through the quit
-// steps, so the save is written. A closed stdout (a pipe into
-// `head`) must not kill the game before it saves: output then just fails.
+// Ctrl-C, SIGTERM and SIGHUP (the terminal closed) end a run, headless or in
+// the window, through the quit steps, so the save is written. Blocking calls
+// are not restarted after them, so that a wait (on a script FIFO with no
+// writer) ends too. A closed stdout (a pipe into `head`) must not kill the
+// game before it saves: output then just fails.
 void InstallSignalHandlers() {
   std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGINT, [](int) { app::RequestStop(); });
-  std::signal(SIGTERM, [](int) { app::RequestStop(); });
+  struct sigaction stop {};
+  stop.sa_handler = [](int) { app::RequestStop(); };
+  sigemptyset(&stop.sa_mask);
+  stop.sa_flags = 0;  // no SA_RESTART
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &stop, nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/World.h"
 
 eng::Ref<DataManager> DataManager::Instance;
+std::string DataManager::lastSaveError;
 
 namespace {
 
@@ -113,7 +114,8 @@ void DataManager::LoadList(std::string_view key, std::vector<std::shared_ptr<T>>
 }
 
 nlohmann::json DataManager::SaveObject() const {
-  nlohmann::json object = nlohmann::json::object();
+  // Keys of other versions stay as the file had them.
+  nlohmann::json object = save_ ? save_->content() : nlohmann::json::object();
   object["listPlayer"] = ListToJson(listPlayer);
   object["listCharacterEquip"] = ListToJson(listCharacterEquip);
   object["list招式"] = ListToJson(list招式);
@@ -125,9 +127,14 @@ nlohmann::json DataManager::SaveObject() const {
   return object;
 }
 
-void DataManager::Save() {
-  if (!published_ || !save_) return;
-  save_->Write(SaveObject());  // one atomic replace; a failure keeps the old file and logs a line
+bool DataManager::Save(std::string* error) {
+  if (!published_ || !save_) return true;
+  // One atomic replace; a failure keeps the old file and logs a line.
+  std::string why;
+  const bool ok = save_->Write(SaveObject(), &why);
+  lastSaveError = ok ? std::string() : why;
+  if (!ok && error) *error = why;
+  return ok;
 }
 
 int32_t AddSaturating(int32_t value, int64_t delta) {

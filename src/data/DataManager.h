@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,11 +57,19 @@ class DataManager : public eng::Script<DataManager> {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
   void OnDestroy() override;
-  // The eight saved lists as the save file holds them.
+
+  // Writes the eight lists in one replace of the file, with every other key
+  // the file held kept as it was (a newer version's data is not dropped).
+  // Only the published instance saves (also at once after a payment that
+  // must not be lost). False, with the reason in `*error` (if given), when
+  // the file could not be written.
+  bool Save(std::string* error = nullptr);
+  // Why the last save failed; empty after a save that worked. The app reads
+  // it after the quit, when the data manager is gone.
+  static std::string lastSaveError;
+  // The eight saved lists as the save file holds them, beside the keys of
+  // other versions that the file held.
   nlohmann::json SaveObject() const;
-  // Writes the eight lists in one replace of the file; only the published
-  // instance saves (also at once after a payment that must not be lost).
-  void Save();
 
  private:
   void InitData不需存储();

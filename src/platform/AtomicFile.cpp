@@ -1,16 +1,19 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <system_error>
 
+#include "platform/JsonDepth.h"
 #include "platform/Log.h"
 
 namespace eng {
@@ -46,10 +49,12 @@ int WriteAllAndSync(int fd, std::string_view bytes) {
 // Closes `fd`, reporting a close error (some file systems report write errors here).
 int CloseChecked(int fd) { return ::close(fd) == 0 ? 0 : errno; }
 
+std::string TempPrefixFor(const fs::path& file) { return "." + file.filename().string() + ".tmp-"; }
+
 fs::path TempNameFor(const fs::path& file) {
   static std::atomic<unsigned> counter{0};
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  std::string name = "." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+  std::string name = TempPrefixFor(file) + std::to_string(::getpid()) + "-" +
                      std::to_string(counter.fetch_add(1)) + "-" +
                      std::to_string(static_cast<unsigned long long>(ticks) & 0xffffffULL);
   return file.parent_path() / name;
@@ -78,12 +83,15 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* 
     SetError(error, "no file name");
     return false;
   }
+  // The replacement gets the mode of the file it replaces; a new file is 0600.
+  struct stat old {};
+  const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0600;
   fs::path temp;
   int fd = -1;
   // A name clash with a leftover temporary file is retried with a new name.
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
     temp = TempNameFor(file);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) {
       SetError(error, ErrnoText("cannot create temporary file", errno));
       return false;
@@ -93,7 +101,8 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* 
     SetError(error, "cannot create temporary file: name clash");
     return false;
   }
-  int err = WriteAllAndSync(fd, bytes);
+  int err = ::fchmod(fd, mode) == 0 ? 0 : errno;  // exact, whatever the umask
+  if (err == 0) err = WriteAllAndSync(fd, bytes);
   int close_err = CloseChecked(fd);
   if (err == 0) err = close_err;
   if (err != 0) {
@@ -109,6 +118,41 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* 
   }
   SyncFolder(file.parent_path());
   return true;
+}
+
+int RemoveStaleTempFiles(const fs::path& file) {
+  const std::string prefix = TempPrefixFor(file);
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    // "<pid>-<n>-<stamp>": three runs of digits, as TempNameFor makes them.
+    const std::string rest = name.substr(prefix.size());
+    int dashes = 0;
+    bool digits = true, empty = false;
+    size_t runStart = 0;
+    for (size_t i = 0; i <= rest.size(); ++i) {
+      if (i == rest.size() || rest[i] == '-') {
+        empty = empty || i == runStart;
+        if (i < rest.size()) ++dashes;
+        runStart = i + 1;
+      } else if (rest[i] < '0' || rest[i] > '9') {
+        digits = false;
+      }
+    }
+    if (!digits || empty || dashes != 2) continue;
+    // A writer that still runs (another instance in the middle of a save) keeps its file.
+    const long pid = std::strtol(rest.c_str(), nullptr, 10);
+    if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) == 0) continue;
+    std::error_code rm;
+    if (it->is_regular_file(rm) && fs::remove(it->path(), rm)) {
+      ++removed;
+      Debug::Log("removed " + it->path().string() + ", left by an interrupted save");
+    }
+  }
+  return removed;
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -142,7 +186,7 @@ std::optional<fs::path> SetAside(const fs::path& file, std::string_view reason) 
   for (int n = 0; n < 10000; ++n) {
     fs::path copy = file.parent_path() / (n == 0 ? base : base + "-" + std::to_string(n));
     // O_EXCL: an existing copy is never opened, let alone overwritten.
-    int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return fail(ErrnoText("cannot create copy", errno));
@@ -190,6 +234,8 @@ StoreObject ReadStoreObject(const fs::path& file, std::string_view what, DamageG
     if (!fs::exists(file, ec) && !ec) return result;  // first run: no file yet
     return damaged("cannot be read");
   }
+  if (JsonNestingDepth(*bytes, kMaxJsonDepth) > kMaxJsonDepth)
+    return damaged("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
   nlohmann::json doc = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) return damaged("not valid JSON");
   if (!doc.is_object()) return damaged("not a JSON object");

@@ -9,18 +9,25 @@
 
 namespace eng {
 
-// Writes `bytes` to a uniquely named temporary file in the target's folder,
-// flushes and fsyncs it, then renames it over `file` (and fsyncs the folder).
-// On any failure the temporary file is removed, an existing `file` is left
-// untouched, and false is returned with a short reason in `*error` (if given).
+// Writes `bytes` to a uniquely named temporary file in the target's folder
+// (".<name>.tmp-<pid>-<n>-<stamp>"), flushes and fsyncs it, then renames it
+// over `file` (and fsyncs the folder). The replaced file keeps the mode it
+// had; a new file is private to the user (0600). On any failure the
+// temporary file is removed, an existing `file` is left untouched, and false
+// is returned with a short reason in `*error` (if given).
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes,
                      std::string* error = nullptr);
+
+// Removes the temporary files that an interrupted WriteFileAtomic of `file`
+// left in its folder: names of exactly that pattern only, and not those of a
+// process that is still running. Returns how many were removed.
+int RemoveStaleTempFiles(const std::filesystem::path& file);
 
 // The whole content of `file`, or nullopt when it is missing or cannot be read
 // (including when it is a folder).
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-// Copies `file` byte for byte to `<name>.bad-<UTC YYYYMMDDTHHMMSSZ>` in the same
+// Copies `file` byte for byte (mode 0600) to `<name>.bad-<UTC YYYYMMDDTHHMMSSZ>` in the same
 // folder; when that name is taken, `-1`, `-2`, … are appended, so an earlier copy
 // is never overwritten. Writes one debug-log line naming the file, the copy and
 // `reason`. Returns the copy's path, or nullopt (also logged) if copying failed.
@@ -36,6 +43,8 @@ class DamageGuard {
   void Reset() { damaged_ = copied_ = false; }
   void Damaged(const std::filesystem::path& file, std::string_view reason);
   bool MayReplace(const std::filesystem::path& file);
+  // The file was damaged and a copy of it has been made.
+  bool setAside() const { return damaged_ && copied_; }
 
  private:
   bool damaged_ = false;
@@ -49,7 +58,8 @@ struct StoreObject {
 };
 
 // Reads a store's file that must hold one JSON object. A missing file gives an
-// empty object. A file that cannot be read, is not JSON or is not an object is
+// empty object. A file that cannot be read, is not JSON, is nested deeper than
+// kMaxJsonDepth or is not an object is
 // set aside with a reason starting with `what` (e.g. "damaged save file"), and
 // an empty object is returned. The damage is reported to `guard`.
 StoreObject ReadStoreObject(const std::filesystem::path& file, std::string_view what,

@@ -1,5 +1,8 @@
 #include "platform/DataDir.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -22,7 +25,17 @@ fs::path ResolveDataDir(const std::optional<fs::path>& flag, std::string_view ap
 
 bool EnsureDir(const fs::path& dir, std::string* error) {
   std::error_code ec;
-  fs::create_directories(dir, ec);
+  // Parent first, so that each folder made here is made with mode 0700.
+  fs::path made;
+  for (const fs::path& part : dir) {
+    made /= part;
+    std::error_code probe;
+    if (made == made.root_path() || fs::exists(made, probe)) continue;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+      ec.assign(errno, std::generic_category());
+      break;
+    }
+  }
   if (ec) {
     if (error) *error = "cannot create " + dir.string() + ": " + ec.message();
     return false;

@@ -13,8 +13,10 @@ namespace eng {
 std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& flag,
                                      std::string_view app);
 
-// Creates `dir` with its parents if needed. False (with a short reason in
-// `*error`, if given) when it cannot be created or exists but is not a folder.
+// Creates `dir` with its parents if needed; every folder it creates is
+// private to the user (0700), as the data folder keeps the sign-in token.
+// False (with a short reason in `*error`, if given) when it cannot be
+// created or exists but is not a folder.
 bool EnsureDir(const std::filesystem::path& dir, std::string* error = nullptr);
 
 }  // namespace eng

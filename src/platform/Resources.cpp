@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
+#include "platform/JsonDepth.h"
 #include "platform/Log.h"
 
 #ifndef SWORDSMAN_ASSET_DIR
@@ -277,6 +279,28 @@ void DrawSegments(Canvas& canvas, const json& layer) {
   }
 }
 
+// All sprites of one folder together hold at most this many pixels: far
+// beyond our art, and a bound that a hostile manifest cannot push past.
+constexpr std::uint64_t kMaxFolderPixels = std::uint64_t{64} << 20;
+
+// Refuses a manifest whose sprites would need more than kMaxFolderPixels,
+// before any is drawn. Entries without a usable size are left to BuildSprite.
+void CheckPixelBudget(const json& items) {
+  std::uint64_t pixels = 0;
+  for (const json& item : items) {
+    if (!item.is_object()) continue;
+    const auto w = item.find("width"), h = item.find("height");
+    if (w == item.end() || h == item.end() || !w->is_number_integer() || !h->is_number_integer())
+      continue;
+    const long long cw = std::clamp<long long>(w->get<long long>(), 0, kMaxSide);
+    const long long ch = std::clamp<long long>(h->get<long long>(), 0, kMaxSide);
+    pixels += static_cast<std::uint64_t>(cw * ch);
+    if (pixels > kMaxFolderPixels)
+      throw LoadError("the sprites need more than " + std::to_string(kMaxFolderPixels) +
+                      " pixels together");
+  }
+}
+
 std::shared_ptr<const Sprite> BuildSprite(const json& item, const PatternTable& patterns) {
   if (!item.is_object()) throw LoadError("entry is not an object");
   const json& nameJson = Member(item, "name");
@@ -328,11 +352,16 @@ std::vector<std::shared_ptr<const Sprite>> Resources::LoadAllSprites(std::string
   }
   const fs::path manifestPath = dir / kManifestName;
   try {
-    const json manifest = json::parse(ReadFile(manifestPath, kMaxManifestBytes));
+    const std::string text = ReadFile(manifestPath, kMaxManifestBytes);
+    // Refused before parsing: a deep tree would exhaust the stack when printed in an error.
+    if (JsonNestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth)
+      throw LoadError("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    const json manifest = json::parse(text);
     if (!manifest.is_object()) throw LoadError("the manifest is not an object");
     const PatternTable patterns = ParsePatterns(manifest);
     const json& items = Member(manifest, "sprites");
     if (!items.is_array()) throw LoadError("\"sprites\" is not a list");
+    CheckPixelBudget(items);
     std::vector<std::shared_ptr<const Sprite>> sprites;
     sprites.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -352,6 +381,9 @@ std::vector<std::shared_ptr<const Sprite>> Resources::LoadAllSprites(std::string
     Debug::Log("Resources: bad sprite manifest " + manifestPath.string() + ": " + e.what());
   } catch (const json::exception& e) {
     Debug::Log("Resources: bad sprite manifest " + manifestPath.string() + ": " + e.what());
+  } catch (const std::bad_alloc&) {
+    Debug::Log("Resources: bad sprite manifest " + manifestPath.string() +
+               ": its sprites need more memory than there is");
   }
   return {};
 }

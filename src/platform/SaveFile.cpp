@@ -11,6 +11,7 @@ SaveFile::SaveFile(std::filesystem::path file) : file_(std::move(file)) {}
 
 void SaveFile::Load() {
   guard_.Reset();
+  RemoveStaleTempFiles(file_);
   StoreObject read = ReadStoreObject(file_, "damaged save file", guard_);
   object_ = std::move(read.object);
 }
@@ -24,9 +25,10 @@ const nlohmann::json* SaveFile::Get(std::string_view key) const {
 
 void SaveFile::SetAside(std::string_view reason) { guard_.Damaged(file_, reason); }
 
-bool SaveFile::Write(const nlohmann::json& object) {
+bool SaveFile::Write(const nlohmann::json& object, std::string* error) {
   auto fail = [&](const std::string& why) {
     Debug::Log("could not write save file " + file_.string() + ": " + why);
+    if (error) *error = file_.string() + ": " + why;
     return false;
   };
   if (!object.is_object()) return fail("content is not a JSON object");
@@ -37,8 +39,8 @@ bool SaveFile::Write(const nlohmann::json& object) {
   } catch (const nlohmann::json::exception&) {
     return fail("content holds text that is not valid UTF-8");
   }
-  std::string error;
-  if (!WriteFileAtomic(file_, text, &error)) return fail(error);
+  std::string why;
+  if (!WriteFileAtomic(file_, text, &why)) return fail(why);
   object_ = object;
   return true;
 }

@@ -14,7 +14,8 @@ class SaveFile {
   // Nothing is read until Load().
   explicit SaveFile(std::filesystem::path file);
 
-  // Reads the file. A missing file has no keys. A file that cannot be read or
+  // Reads the file, after removing temporary files an interrupted write left.
+  // A missing file has no keys. A file that cannot be read or
   // does not hold a JSON object is set aside (eng::SetAside) and has no keys.
   void Load();
 
@@ -22,6 +23,8 @@ class SaveFile {
   // The stored value, or nullptr when the key is missing. Valid until the next
   // Load() or successful Write().
   const nlohmann::json* Get(std::string_view key) const;
+  // Every key and value read (or last written): always a JSON object.
+  const nlohmann::json& content() const { return object_; }
 
   // Copies the current file aside (eng::SetAside) with `reason`, e.g. when one
   // key's value cannot be turned into records. Once a copy has been made (here
@@ -33,9 +36,9 @@ class SaveFile {
   // Replaces the whole file with `object` (pretty-printed, 2-space indent, UTF-8
   // unescaped) in one atomic replace. `object` must be a JSON object with valid
   // UTF-8 strings. On failure logs one line (file and reason), returns false and
-  // leaves the old file and the loaded content as they were. After success,
-  // Get/Exists reflect `object`.
-  bool Write(const nlohmann::json& object);
+  // leaves the old file and the loaded content as they were, with the file and
+  // the reason in `*error` (if given). After success, Get/Exists reflect `object`.
+  bool Write(const nlohmann::json& object, std::string* error = nullptr);
 
   const std::filesystem::path& file() const { return file_; }
 

@@ -86,11 +86,18 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 void SettingsStore::Load() {
   values_.clear();
   guard_.Reset();
+  RemoveStaleTempFiles(file_);
   StoreObject read = ReadStoreObject(file_, "damaged settings file", guard_);
-  if (read.damaged) return;
+  // A damaged file once copied aside is replaced at once by the current
+  // (empty) settings, so that the next start does not copy it again.
+  if (read.damaged) {
+    if (guard_.setAside()) Save();
+    return;
+  }
   auto damaged = [&](std::string_view why) {
     values_.clear();
     guard_.Damaged(file_, "damaged settings file: " + std::string(why));
+    if (guard_.setAside()) Save();
   };
   const json& doc = read.object;
   for (const auto& [key, entry] : doc.items()) {

@@ -25,11 +25,13 @@ class SettingsStore {
   // An empty store for `file`; nothing is read until Load().
   explicit SettingsStore(std::filesystem::path file);
 
-  // Replaces the store's content with the file's. A missing file gives an empty
-  // store. A damaged file (unreadable, not JSON, or any entry of the wrong shape)
-  // is set aside (see eng::SetAside), and the store starts empty; the file itself
-  // is left alone until the next Save(), and is never replaced while no copy of
-  // it could be made (Save() retries the copy and fails until one exists).
+  // Replaces the store's content with the file's, after removing temporary
+  // files an interrupted save left. A missing file gives an empty store. A
+  // damaged file (unreadable, not JSON, or any entry of the wrong shape) is
+  // set aside (see eng::SetAside), the store starts empty and the file is
+  // replaced at once by the empty store, so it is copied only once; a file of
+  // which no copy could be made is never replaced (Save() retries the copy
+  // and fails until one exists).
   void Load();
 
   // A missing key or a key holding another type gives `def`.

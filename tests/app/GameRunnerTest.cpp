@@ -1,7 +1,10 @@
 // The runner on the real main scene: the message log echo, clicks on widgets
 // found in the scene at test time, and the executable's exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,10 +192,11 @@ TEST(RunnerExecutable, ExitCodesAndWhereTheUsageGoes) {
   }
 }
 
-// Ctrl-C or SIGTERM, also after stdout has been closed (a pipe into `head`),
-// ends a long headless run through the quit steps: exit 0, the save written.
+// Ctrl-C, SIGTERM or SIGHUP (the terminal closed), also after stdout has been
+// closed (a pipe into `head`), ends a long headless run through the quit
+// steps: exit 0, the save written.
 TEST(RunnerExecutable, AStopSignalStillSavesTheGame) {
-  for (const int sig : {SIGINT, SIGTERM}) {
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
     TempDir dir;
     const std::filesystem::path data = dir.path() / "data";
@@ -216,6 +220,64 @@ TEST(RunnerExecutable, AStopSignalStillSavesTheGame) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_NE(runner_test::ReadAll(data / "save.json").find("listPlayer"), std::string::npos);
   }
+}
+
+// A save that fails at the quit (here save.json is a folder, which no replace
+// can overwrite) makes the run fail with a clear message.
+TEST(RunnerExecutable, AFailedQuitSaveExitsOne) {
+  TempDir dir;
+  const auto data = dir.path() / "data";
+  std::filesystem::create_directories(data / "save.json");
+  const ProcessResult r = RunSwordsman(
+      {"--headless", "--main-scene", "--data-dir", data.string(), "--seconds", "0.5"}, NoDisplay());
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_NE(r.err.find("could not save the game"), std::string::npos) << r.err;
+}
+
+// A display variable naming no server is the no-display error, not a run
+// drawn nowhere.
+TEST(RunnerExecutable, AStaleDisplayIsTheNoDisplayError) {
+  TempDir dir;
+  const std::string data = (dir.path() / "data").string();
+  const std::vector<std::map<std::string, std::optional<std::string>>> envs = {
+      {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", "swordsman-no-such-display"}},
+      {{"DISPLAY", ":987"}, {"WAYLAND_DISPLAY", std::nullopt}},
+  };
+  for (auto env : envs) {
+    env["XDG_RUNTIME_DIR"] = dir.path().string();
+    env["ASAN_OPTIONS"] = "detect_leaks=0";
+    const ProcessResult r =
+        RunSwordsman({"--main-scene", "--data-dir", data, "--seconds", "2"}, env);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  }
+}
+
+// Ctrl-C ends a run that waits on a script FIFO nobody writes to.
+TEST(RunnerExecutable, CtrlCEndsTheWaitOnAScriptFifo) {
+  TempDir dir;
+  const auto fifo = dir.path() / "script";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t pid =
+      runner_test::SpawnQuiet({SWORDSMAN_BINARY, "--headless", "--main-scene", "--data-dir",
+                               (dir.path() / "data").string(), "--script", fifo.string()},
+                              -1, -1);
+  ASSERT_GT(pid, 0);
+  ::usleep(1500 * 1000);  // the run now waits in the open of the FIFO
+  ::kill(pid, SIGINT);
+  int status = 0;
+  pid_t done = 0;
+  for (int i = 0; i < 200 && done == 0; ++i) {
+    done = ::waitpid(pid, &status, WNOHANG);
+    if (done == 0) ::usleep(50 * 1000);
+  }
+  if (done == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    FAIL() << "still waiting 10 s after Ctrl-C";
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 }  // namespace

@@ -254,6 +254,23 @@ TEST_F(DataManagerTest, ARecordWithABadFieldKeepsItsList) {
   EXPECT_TRUE(log.Contains("listBoss"));
 }
 
+// A newer version's data is not dropped by this one: keys it does not know are
+// written back as they were, beside the eight lists.
+TEST_F(DataManagerTest, KeysItDoesNotKnowAreWrittenBackUnchanged) {
+  const json pets = json::parse(R"([{"name": "白鹤", "level": 3, "skills": [1, 2.5, null]}])");
+  WriteEditedFirstRunSave([&](json& saved) {
+    saved["listPet"] = pets;
+    saved["version"] = 7;
+  });
+  DataManager& data = AddDataManager();
+  data.listPlayer[0]->money = 77;
+  world().Quit();
+  const json back = ReadSaveJson();
+  EXPECT_EQ(back["listPet"], pets);
+  EXPECT_EQ(back["version"], 7);
+  EXPECT_EQ(back["listPlayer"][0]["money"], 77);
+}
+
 struct PaddingCase {
   const char* name;
   std::function<void(json&)> edit;

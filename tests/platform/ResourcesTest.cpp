@@ -302,7 +302,16 @@ TEST(ResourcesTest, BadManifestLogsOneLineAndGivesNothing) {
     return one(R"({ "name": "x", "width": 4, "height": 4, "layers": [ )" + layer + " ] }");
   };
   const std::string size = R"("width": 4, "height": 4)";
+  std::string bigSprites;  // 70 sprites at the size limit: 70 Mi pixels
+  for (int i = 0; i < 70; ++i)
+    bigSprites += std::string(i ? ", " : "") + R"({ "name": "s", "width": 1024, "height": 1024,)" +
+                  R"( "layers": [] })";
   const std::vector<FailureCase> cases = {
+      {"a colour nested 50000 deep",
+       withLayer(R"({ "pattern": "p", "colors": { "#": )" + std::string(50000, '[') +
+                 std::string(50000, ']') + " } }"),
+       "nested deeper than 64"},
+      {"sprites beyond the pixel budget", one(bigSprites), "pixels together"},
       {"no manifest", std::nullopt, "no such file"},
       {"not JSON", "{ \"sprites\": [", "parse error"},
       {"not an object", "[]", "not an object"},

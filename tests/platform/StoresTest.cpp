@@ -315,7 +315,7 @@ TEST_F(StoresTest, SettingsMissingFileIsEmptyWithoutSetAside) {
   EXPECT_TRUE(OtherNames("").empty());
 }
 
-TEST_F(StoresTest, DamagedSettingsFileIsSetAsideAndKeptUntilSave) {
+TEST_F(StoresTest, DamagedSettingsFileIsSetAsideAndReplacedAtOnce) {
   const std::vector<std::string> damaged = {
       "",
       "not json",
@@ -344,7 +344,8 @@ TEST_F(StoresTest, DamagedSettingsFileIsSetAsideAndKeptUntilSave) {
     EXPECT_FALSE(s.HasKey("before load"));
     EXPECT_FALSE(s.HasKey("a"));
     EXPECT_FALSE(s.HasKey("音量"));
-    EXPECT_EQ(ReadRaw(file), bytes);  // the load does not touch it
+    // Copied aside, then replaced by the current (empty) settings.
+    EXPECT_EQ(json::parse(ReadRaw(file)), json::object());
     auto copies = SetAsideCopies("settings.json");
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(ReadRaw(copies[0]), bytes);
@@ -361,20 +362,72 @@ TEST_F(StoresTest, DamagedSettingsFileIsSetAsideAndKeptUntilSave) {
   }
 }
 
-TEST_F(StoresTest, RepeatedLoadsOfDamagedSettingsKeepEveryCopy) {
+// Each damaged file is copied once: the replace at the load means the next
+// start finds good settings, not the same damage again.
+TEST_F(StoresTest, ADamagedSettingsFileIsCopiedAsideOnlyOnce) {
   const fs::path file = dir_ / "settings.json";
   WriteRaw(file, "garbage 1");
   SettingsStore s(file);
   s.Load();
+  s.Load();
   WriteRaw(file, "garbage 2");
   s.Load();
-  s.Load();
+  SettingsStore(file).Load();
   auto copies = SetAsideCopies("settings.json");
-  ASSERT_EQ(copies.size(), 3u);
+  ASSERT_EQ(copies.size(), 2u);
   std::vector<std::string> contents;
   for (const auto& c : copies) contents.push_back(ReadRaw(c));
   std::sort(contents.begin(), contents.end());
-  EXPECT_EQ(contents, (std::vector<std::string>{"garbage 1", "garbage 2", "garbage 2"}));
+  EXPECT_EQ(contents, (std::vector<std::string>{"garbage 1", "garbage 2"}));
+}
+
+// New files are the user's alone; a replace keeps the mode the file had; a
+// new data folder is private too.
+TEST_F(StoresTest, FileModesNewPrivateAndReplacedKept) {
+  const auto mode = [](const fs::path& p) {
+    return static_cast<unsigned>(fs::status(p).permissions() & fs::perms::mask);
+  };
+  const fs::path file = dir_ / "save.json";
+  ASSERT_TRUE(WriteFileAtomic(file, "one"));
+  EXPECT_EQ(mode(file), 0600u);
+  fs::permissions(file, static_cast<fs::perms>(0640));
+  ASSERT_TRUE(WriteFileAtomic(file, "two"));
+  EXPECT_EQ(mode(file), 0640u);
+  EXPECT_EQ(ReadRaw(file), "two");
+  const auto copy = SetAside(file, "test");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(mode(*copy), 0600u);
+  ASSERT_TRUE(EnsureDir(dir_ / "new" / "data"));
+  EXPECT_EQ(mode(dir_ / "new"), 0700u);
+  EXPECT_EQ(mode(dir_ / "new" / "data"), 0700u);
+  fs::permissions(dir_ / "new", static_cast<fs::perms>(0755));
+  ASSERT_TRUE(EnsureDir(dir_ / "new"));
+  EXPECT_EQ(mode(dir_ / "new"), 0755u);  // an existing folder is left as it is
+}
+
+// An interrupted write leaves ".<name>.tmp-<pid>-<n>-<stamp>"; the next load
+// removes exactly those, not other files nor a running writer's.
+TEST_F(StoresTest, LoadRemovesTemporaryFilesOfInterruptedWritesOnly) {
+  const std::vector<std::string> stale = {".save.json.tmp-999999999-0-123",
+                                          ".settings.json.tmp-999999998-3-77"};
+  const std::vector<std::string> kept = {
+      ".save.json.tmp-" + std::to_string(::getppid()) + "-0-1",  // its writer still runs
+      ".save.json.tmp-1x-0-1",
+      ".save.json.tmp-9-9",
+      ".other.json.tmp-999999999-0-1",
+      "save.json.tmp-999999999-0-1",
+      ".save.json.tmp-9--1",
+      "notes.txt"};
+  for (const auto& n : stale) WriteRaw(dir_ / n, "partial");
+  for (const auto& n : kept) WriteRaw(dir_ / n, "keep");
+  LogCapture log;
+  SaveFile save(dir_ / "save.json");
+  save.Load();
+  SettingsStore settings(dir_ / "settings.json");
+  settings.Load();
+  for (const auto& n : stale) EXPECT_FALSE(fs::exists(dir_ / n)) << n;
+  for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir_ / n)) << n;
+  EXPECT_TRUE(log.Contains("interrupted save"));
 }
 
 TEST_F(StoresTest, SettingsSaveFailureLogsAndKeepsValues) {

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <string_view>
 
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
+#include "app/PeriodicSave.h"
 #include "app/window/Fonts.h"
 #include "app/window/Letterbox.h"
 #include "app/window/Png.h"
@@ -50,12 +52,21 @@ std::filesystem::path UsableFont(std::string* error) {
   return *font;
 }
 
-bool LoadScript(const Options& o, RunScript& script, std::ostream& err) {
-  if (o.script.empty()) return true;
-  script = LoadRunScript(o.script);
-  if (script.ok()) return true;
+// The exit code when the script cannot be had, else kExitOk.
+int LoadScript(const Options& o, RunScript& script, std::ostream& err) {
+  if (o.script.empty()) return kExitOk;
+  script = LoadRunScript(o.script, &StopRequested);
+  if (script.ok()) return kExitOk;
   err << "swordsman: " << script.error << '\n';
-  return false;
+  return script.stopped ? kExitFailure : kExitUsage;
+}
+
+// The quit steps; a save that fails there makes the run fail (exit 1).
+int QuitSaving(GameApp& game, int code, std::ostream& err) {
+  std::string error;
+  if (game.Quit(&error)) return code;
+  err << "swordsman: could not save the game at the quit: " << error << '\n';
+  return kExitFailure;
 }
 
 int KeyCode(SDL_Keycode k) {
@@ -129,7 +140,7 @@ int OffscreenRenderer::height() const { return impl_->surface->h; }
 
 int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err) {
   RunScript script;
-  if (!LoadScript(options, script, err)) return kExitUsage;
+  if (const int code = LoadScript(options, script, err); code != kExitOk) return code;
   std::string error;
   std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::Create(
       static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), &error);
@@ -163,8 +174,7 @@ int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err) 
       code = kExitFailure;
     }
   }
-  game.Quit();
-  return code;
+  return QuitSaving(game, code, err);
 }
 
 // ---- The window -------------------------------------------------------------
@@ -187,6 +197,16 @@ struct WindowSession {
       return false;
     }
     videoUp = true;
+    // Without a display SDL may fall back to a driver that draws nowhere; a
+    // window nobody sees is no window (a stale WAYLAND_DISPLAY, a dead X server).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+      *error =
+          "cannot open the display named by DISPLAY or WAYLAND_DISPLAY (no display server "
+          "answers there)";
+      return false;
+    }
     // Portrait, as tall as the desktop allows, at most the reference height.
     int h = static_cast<int>(kCanvasHeight);
     SDL_Rect usable{};
@@ -224,7 +244,7 @@ struct WindowSession {
 
 int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) {
   RunScript script;
-  if (!LoadScript(options, script, err)) return kExitUsage;
+  if (const int code = LoadScript(options, script, err); code != kExitOk) return code;
   TtfSession ttf;
   std::string error;
   if (!ttf.ok()) {
@@ -262,6 +282,7 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
   Uint64 last = start;
   bool running = true;
   bool pointerHeld = false;
+  PeriodicSave periodic;
   int code = kExitOk;
   auto pause = [&](bool p) {
     if (p != world.paused()) world.Pause(p);
@@ -337,6 +358,7 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
     const double dt = static_cast<double>(now - last) / static_cast<double>(freq);
     last = now;
     if (options.seconds && elapsed >= *options.seconds) break;
+    if (periodic.Due(elapsed) && !world.paused()) game.SaveGame();
     const ScriptPlayer::Result sr = player.RunDue(world, elapsed, &error);
     if (sr == ScriptPlayer::Result::Quit) break;
     if (sr == ScriptPlayer::Result::Failed) {
@@ -356,8 +378,7 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
         static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
     if (spent < kFrameStep) SDL_Delay(static_cast<Uint32>((kFrameStep - spent) * 1000.0));
   }
-  game.Quit();
-  return code;
+  return QuitSaving(game, code, err);
 }
 
 }  // namespace app::window
