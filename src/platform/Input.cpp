@@ -24,8 +24,18 @@ void Input::BeginFrame() {
   keysDown_.clear();
   keysDown_.insert(queuedKeys_.begin(), queuedKeys_.end());
   queuedKeys_.clear();
-  frameEvents_.swap(queuedPointer_);
-  queuedPointer_.clear();
+  // A press and its release never land in one frame: the release, and all
+  // that follows it, wait for the next frame.
+  frameEvents_.clear();
+  size_t taken = 0;
+  bool pressed = false;
+  for (; taken < queuedPointer_.size(); ++taken) {
+    const PointerEvent& e = queuedPointer_[taken];
+    if (e.kind == PointerEvent::Kind::Up && pressed) break;
+    if (e.kind == PointerEvent::Kind::Down) pressed = true;
+    frameEvents_.push_back(e);
+  }
+  queuedPointer_.erase(queuedPointer_.begin(), queuedPointer_.begin() + static_cast<long>(taken));
   pointerDown_ = pointerUp_ = false;
   for (const PointerEvent& e : frameEvents_) {
     pointer_ = e.position;

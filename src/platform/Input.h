@@ -1,7 +1,9 @@
 #pragma once
 // Per-frame input edges. Front ends queue events; the frame makes them the
 // current frame's edges (frame step 2). Pointer positions are in canvas
-// pixels (origin bottom-left, y up).
+// pixels (origin bottom-left, y up). A press and its release never land in
+// one frame: a release queued after a press of the same frame waits for the
+// next one, so a click presses in one frame and fires in the next.
 #include <mutex>
 #include <set>
 #include <vector>

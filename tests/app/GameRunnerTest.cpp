@@ -90,7 +90,8 @@ TEST_F(BootedGame, LogEchoPrintsEachNewLineOnceAndNotAgainAfterTheClear) {
   // The clear button, clicked through the pointer path.
   std::string error;
   ASSERT_TRUE(app::QueueClick(world(), log->bt清空->gameObject().Path(), &error)) << error;
-  world().Tick(1.f / 60.f);
+  world().Tick(1.f / 60.f);  // the press
+  world().Tick(1.f / 60.f);  // the release: the click
   EXPECT_TRUE(log->lines().empty());
   echo.Poll(world(), out);
   EXPECT_EQ(out.str(), before + two);

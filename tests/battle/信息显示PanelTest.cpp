@@ -36,12 +36,13 @@ class 信息显示PanelTest : public ::testing::Test {
     return *log->lines().at(i)->GetComponent<eng::Text>();
   }
 
-  // A pointer press and release at the centre of the clear button.
+  // A pointer press at the centre of the clear button, and its release in the next frame.
   void ClickClear() {
     const auto rect = eng::UiSystem::ScreenRect(*logObject->Find("清空"));
     ASSERT_TRUE(rect.has_value());
     world.input().QueuePointer({eng::PointerEvent::Kind::Down, rect->center()});
     world.input().QueuePointer({eng::PointerEvent::Kind::Up, rect->center()});
+    world.Tick(1.f / 60);
     world.Tick(1.f / 60);
   }
 

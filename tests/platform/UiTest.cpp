@@ -44,9 +44,11 @@ GameObject& Widget(World& w, GameObject& parent, const std::string& name, eng::V
   return o;
 }
 
+// A press, then its release in the next frame (where the click fires).
 void Click(World& w, eng::Vec2 p) {
   w.input().QueuePointer({eng::PointerEvent::Kind::Down, p});
   w.input().QueuePointer({eng::PointerEvent::Kind::Up, p});
+  w.Tick(1.f / 60.f);
   w.Tick(1.f / 60.f);
 }
 
@@ -124,6 +126,7 @@ TEST(UiClick, ReleaseOverThePressedWidgetClicksHiddenAndDisabledDoNot) {
   // Press on b, release on empty space: no click.
   w.input().QueuePointer({eng::PointerEvent::Kind::Down, {250.f, 25.f}});
   w.input().QueuePointer({eng::PointerEvent::Kind::Up, {500.f, 500.f}});
+  w.Tick(1.f / 60.f);
   w.Tick(1.f / 60.f);
   EXPECT_EQ(clicksB, 0);
   b.GetComponent<eng::Button>()->interactable = false;
