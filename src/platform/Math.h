@@ -22,6 +22,16 @@ struct Vec3 {
   constexpr Vec3 Scaled(const Vec3& o) const { return {x * o.x, y * o.y, z * o.z}; }
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
   static float Distance(const Vec3& a, const Vec3& b) { return (a - b).Length(); }
+  // Moves `current` straight towards `target` by at most `maxDistanceDelta`,
+  // landing exactly on the target when it is that close or closer. A negative
+  // step moves away; a non-finite step leaves `current` where it is.
+  static Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistanceDelta) {
+    if (!std::isfinite(maxDistanceDelta)) return current;
+    const Vec3 d = target - current;
+    const float dist = d.Length();
+    if (dist <= maxDistanceDelta || dist == 0.f) return target;
+    return current + d * (maxDistanceDelta / dist);
+  }
 };
 
 struct Vec2 {

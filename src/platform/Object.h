@@ -21,6 +21,7 @@ namespace eng {
 class World;
 class GameObject;
 class Component;
+class CircleCollider2D;
 
 // Shared liveness flag of one object; references keep it after the object is freed.
 struct Lifetime {
@@ -137,6 +138,8 @@ class Component {
   virtual void OnApplicationQuit() {}
   // Called once when the object is removed (end of that frame, or at shutdown).
   virtual void OnDestroy() {}
+  // Another 2D trigger started to overlap a collider on this object (frame step 7).
+  virtual void OnTriggerEnter2D(CircleCollider2D& /*other*/) {}
   // Calls a method by name (animation events, delayed calls). Returns false
   // when this script has no such method.
   virtual bool CallMethod(std::string_view /*name*/, std::string_view /*arg*/) { return false; }

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "platform/Log.h"
+#include "platform/Triggers2D.h"
 #include "platform/Ui.h"
 
 namespace eng {
@@ -36,7 +37,7 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const {
   p.world->Schedule(p.owner, seconds, [h] { h.resume(); });
 }
 
-World::World() : ui_(std::make_unique<UiSystem>()) {}
+World::World() : ui_(std::make_unique<UiSystem>()), triggers_(std::make_unique<Triggers2D>()) {}
 
 World::~World() {
   for (auto& [owner, h] : routines_) h.destroy();
@@ -320,6 +321,9 @@ void World::Tick(float realDt) {
     Guard(*c, "animator", [&] { s->EngineStep(dt_); });
   }
 
+  // 7. 2D triggers.
+  triggers_->Step(*this);
+
   // 8. End of frame.
   EndOfFrame();
   if (pendingScene_ >= 0) {
@@ -372,6 +376,7 @@ void World::EndOfFrame() {
     for (GameObject* o : batch) ForgetScripts(*o);
     std::erase_if(pendingStart_, [](Component* c) { return !c->owner_->alive(); });
     std::erase_if(steppers_, [](const auto& p) { return !p.first->owner_->alive(); });
+    triggers_->DropDead();
     for (auto it = routines_.begin(); it != routines_.end();) {
       if (!it->first->alive) {
         it->second.destroy();

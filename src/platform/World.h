@@ -10,7 +10,7 @@
 //   5. due delayed calls, routine resumptions and timed removals
 //      (due-time order, ties in scheduling order)
 //   6. animators, in creation order
-//   7. (2D triggers)
+//   7. 2D triggers (platform/Triggers2D.h)
 //   8. end of frame: destroy callbacks, freeing, pending scene load
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +36,7 @@ class AudioBackend;
 class Camera;
 class Config;
 class AdService;
+class Triggers2D;
 
 // Something ticked in frame step 6 (the animators).
 class FrameStepper {
@@ -95,6 +96,7 @@ class World {
 
   // ---- Services -------------------------------------------------------
   Random& random() { return random_; }
+  Triggers2D& triggers() { return *triggers_; }
   Input& input() { return input_; }
   UiSystem& ui() { return *ui_; }
   // Thread-safe: fn runs on the main thread at the next frame's step 1.
@@ -195,6 +197,7 @@ class World {
   Random random_;
   Input input_;
   std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<Triggers2D> triggers_;
   float dt_ = 0.f;
   double time_ = 0.0;
   uint64_t frame_ = 0;

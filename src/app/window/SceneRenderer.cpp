@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/FieldArt.h"
 #include "platform/Figure.h"
+#include "platform/Picture.h"
 #include "platform/Ui.h"
 
 namespace app::window {
@@ -343,6 +345,7 @@ void SceneRenderer::DrawWorldCanvasNode(const eng::GameObject& o, const eng::Rec
 
 void SceneRenderer::DrawScreenUi(const eng::GameObject& o, const eng::Rect& r) {
   DrawWidget(o, ToSdl(lb_.ToOutput(r)), lb_.scale);
+  if (const auto* picture = o.GetComponent<eng::Picture>()) DrawPicture(*picture);
   const auto drawChildren = [&] {
     eng::UiSystem::ForEachChildRect(
         o, r, [&](const eng::GameObject& c, const eng::Rect& cr) { DrawScreenUi(c, cr); });
@@ -424,6 +427,40 @@ void SceneRenderer::DrawWidget(const eng::GameObject& o, const SDL_FRect& r, flo
     DrawText(text->text, text->color,
              static_cast<int>(std::lround(static_cast<float>(text->fontSize) * textScale)), r,
              align);
+  }
+}
+
+void SceneRenderer::DrawPicture(const eng::Picture& p) {
+  if (p.color.a <= 0.f && p.marks <= 0) return;
+  const auto out = [&](float u, float v) -> std::optional<SDL_FPoint> {
+    const std::optional<eng::Vec2> c = p.ToCanvas(p.BoxPoint(u, v));
+    if (!c) return std::nullopt;
+    const eng::Vec2 o = lb_.ToOutput(*c);
+    return SDL_FPoint{o.x, o.y};
+  };
+  std::vector<SDL_FPoint> pts;
+  const auto add = [&](float u, float v) {
+    if (const auto q = out(u, v)) pts.push_back(*q);
+  };
+  if (p.shape == eng::Picture::Shape::Bar) {
+    add(0.f, 0.f), add(1.f, 0.f), add(1.f, 1.f), add(0.f, 1.f);
+    if (pts.size() == 4) FillPolygon(pts, ToSdl(p.color));
+    return;
+  }
+  constexpr int kSides = 48;
+  for (int i = 0; i < kSides; ++i) {
+    const float a = static_cast<float>(i) * 2.f * kPi / kSides;
+    add(0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a));
+  }
+  if (pts.size() != kSides) return;
+  FillPolygon(pts, ToSdl(p.color));
+  const auto centre = out(0.5f, 0.5f);
+  if (!centre) return;
+  const float width = std::max(2.f, std::min(p.size.x, p.size.y) * 0.06f * lb_.scale);
+  for (int m = 0; m < p.marks; ++m) {
+    const float a = static_cast<float>(m) * 2.f * kPi / static_cast<float>(p.marks);
+    if (const auto rim = out(0.5f + 0.45f * std::sin(a), 0.5f + 0.45f * std::cos(a)))
+      ThickLine(*centre, *rim, width, ToSdl(p.markColor));
   }
 }
 

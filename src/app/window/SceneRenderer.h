@@ -16,6 +16,7 @@
 #include "app/window/Fonts.h"
 #include "app/window/Letterbox.h"
 #include "platform/FieldArt.h"
+#include "platform/Picture.h"
 #include "platform/Sprite.h"
 #include "platform/World.h"
 
@@ -42,6 +43,8 @@ class SceneRenderer {
   void DrawWorldCanvas(const eng::GameObject& canvasObject, const Projection& pr);
   void DrawWorldCanvasNode(const eng::GameObject& o, const eng::Rect& parent,
                            const eng::GameObject& canvasObject, const Projection& pr);
+  // Draws a transform-placed picture at its object's world transform.
+  void DrawPicture(const eng::Picture& p);
   // Draws the widget parts of one object into an output rectangle.
   void DrawWidget(const eng::GameObject& o, const SDL_FRect& r, float textScale);
   void DrawText(const std::string& text, const eng::Color& c, int pixelSize, const SDL_FRect& r,
