@@ -11,6 +11,8 @@
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
 #include "battle/信息显示Panel.h"
+#include "needle/Needle_Game_Ctr.h"
+#include "needle/Needle_Start_Ctr.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #if defined(SWORDSMAN_HAS_WINDOW)
@@ -84,6 +86,47 @@ void BM_MainSceneFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneFrameHeadless)->Arg(10)->Arg(10000);
 
+// The needle mini-game open over the main scene in the practice mode (which
+// never ends by a contact), with a full ring of needles stuck to the turning
+// circle: each frame turns them and checks every pair of heads.
+bool FillNeedleRing(BenchGame& game, std::string* error) {
+  eng::GameObject* panel = game.world().FindPath("Canvas/NeedlePanel");
+  eng::GameObject* start = game.world().FindPath("Canvas/NeedlePanel/StartPanel");
+  if (panel == nullptr || start == nullptr) {
+    *error = "no needle mini-game in the main scene";
+    return false;
+  }
+  panel->SetActive(true);
+  start->GetComponent<Needle_Start_Ctr>()->OnButtonClick("练习模式");
+  // A tap every 6 frames: about 10 degrees apart at the circle's speed, a
+  // ring of 36 needles around it.
+  for (int i = 0; i < 36 * 6 + 60; ++i) {
+    if (i % 6 == 0 && i < 36 * 6) {
+      game.world().input().QueuePointer({eng::PointerEvent::Kind::Down, {540.f, 1400.f}});
+      game.world().input().QueuePointer({eng::PointerEvent::Kind::Up, {540.f, 1400.f}});
+    }
+    game.Frame();
+  }
+  const Needle_Game_Ctr* ctr = Needle_Game_Ctr::Find(game.world()).get();
+  if (ctr == nullptr || ctr->score < 36) {
+    *error = "the ring did not fill";
+    return false;
+  }
+  return true;
+}
+
+void BM_NeedleFullRingFrameHeadless(benchmark::State& state) {
+  BenchGame game;
+  std::string error = game.error();
+  if (!game.ok() || !FillNeedleRing(game, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) game.Frame();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NeedleFullRingFrameHeadless);
+
 #if defined(SWORDSMAN_HAS_WINDOW)
 void BM_MainSceneFrameDrawnOffscreen(benchmark::State& state) {
   BenchGame game;
@@ -100,6 +143,22 @@ void BM_MainSceneFrameDrawnOffscreen(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MainSceneFrameDrawnOffscreen)->Unit(benchmark::kMicrosecond);
+
+void BM_NeedleFullRingFrameDrawnOffscreen(benchmark::State& state) {
+  BenchGame game;
+  std::string error = game.error();
+  auto renderer = app::window::OffscreenRenderer::Create(1080, 1920, &error);
+  if (!game.ok() || !renderer || !FillNeedleRing(game, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    game.Frame();
+    renderer->Render(game.world());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NeedleFullRingFrameDrawnOffscreen)->Unit(benchmark::kMicrosecond);
 
 // The same with a message log grown to state.range(0) lines: the log must
 // cost what it shows, not what it holds.

@@ -131,6 +131,11 @@ ScriptPlayer::Result ScriptPlayer::RunDue(eng::World& world, double t, std::stri
         }
         break;
       }
+      case ScriptAction::Kind::Tap:
+        // Pressed in this frame; the input rule holds the release for the next.
+        world.input().QueuePointer({eng::PointerEvent::Kind::Down, {a.x, a.y}});
+        world.input().QueuePointer({eng::PointerEvent::Kind::Up, {a.x, a.y}});
+        break;
       case ScriptAction::Kind::Key:
         world.input().QueueKeyDown(a.key);
         break;

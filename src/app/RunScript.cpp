@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/Excerpt.h"
+#include "platform/Ui.h"
 
 namespace app {
 
@@ -84,6 +85,31 @@ bool ParseTime(std::string_view s, double& out) {
 // Outside text in an error: bounded, control characters escaped.
 std::string Quoted(std::string_view s) { return "'" + eng::Excerpt(s) + "'"; }
 
+bool ParseCoordinate(std::string_view s, float& out) {
+  if (s.empty()) return false;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out, std::chars_format::fixed);
+  return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+// "" is the canvas' centre; else "X Y" inside the reference canvas.
+std::string ParseTapPoint(std::string_view arg, float& x, float& y) {
+  if (arg.empty()) {
+    x = eng::kReferenceWidth / 2.f;
+    y = eng::kReferenceHeight / 2.f;
+    return {};
+  }
+  std::string_view rest;
+  const std::string_view xs = NextWord(arg, rest);
+  std::string_view extra;
+  const std::string_view ys = NextWord(rest, extra);
+  if (!extra.empty() || !ParseCoordinate(xs, x) || !ParseCoordinate(ys, y))
+    return "tap takes nothing or two decimal numbers X Y, got " + Quoted(arg);
+  if (x < 0.f || x > eng::kReferenceWidth || y < 0.f || y > eng::kReferenceHeight)
+    return "tap point " + Quoted(arg) + " is off the 1080 x 1920 canvas";
+  return {};
+}
+
 }  // namespace
 
 RunScript ParseRunScript(std::string_view text) {
@@ -122,6 +148,9 @@ RunScript ParseRunScript(std::string_view text) {
       if (arg.empty()) return fail(std::string(verb) + " needs an object path");
       a.kind = verb == "click" ? ScriptAction::Kind::Click : ScriptAction::Kind::Show;
       a.path = std::string(arg);
+    } else if (verb == "tap") {
+      a.kind = ScriptAction::Kind::Tap;
+      if (std::string why = ParseTapPoint(arg, a.x, a.y); !why.empty()) return fail(why);
     } else if (verb == "key") {
       const bool letter =
           arg.size() == 1 && ((arg[0] >= 'a' && arg[0] <= 'z') || (arg[0] >= 'A' && arg[0] <= 'Z'));
@@ -135,7 +164,7 @@ RunScript ParseRunScript(std::string_view text) {
                                   : ScriptAction::Kind::Quit;
     } else {
       return fail("unknown action " + Quoted(verb) +
-                  " (expected click, key, pause, resume or quit)");
+                  " (expected click, show, tap, key, pause, resume or quit)");
     }
     script.actions.push_back(std::move(a));
   }

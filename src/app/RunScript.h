@@ -4,6 +4,7 @@
 //   # comment
 //   1.5 click Canvas/顶部控制Panel/银两
 //   2 show Canvas/Some Panel
+//   2.5 tap 540 300
 //   3 key d
 //   4 pause
 //   5 resume
@@ -22,12 +23,13 @@
 namespace app {
 
 struct ScriptAction {
-  enum class Kind { Click, Show, Key, Pause, Resume, Quit };
+  enum class Kind { Click, Show, Tap, Key, Pause, Resume, Quit };
   Kind kind = Kind::Quit;
-  double at = 0.0;   // real seconds
-  std::string path;  // Click, Show: object path
-  int key = 0;       // Key: lower-case letter code
-  int line = 0;      // 1-based line in the script
+  double at = 0.0;         // real seconds
+  std::string path;        // Click, Show: object path
+  int key = 0;             // Key: lower-case letter code
+  float x = 0.f, y = 0.f;  // Tap: reference pixels, origin bottom-left, y up
+  int line = 0;            // 1-based line in the script
 };
 
 struct RunScript {

@@ -49,5 +49,6 @@ void BuildMainScene(eng::World& world) {
   BuildDungeonSection(world, ctx);
   BuildEquipmentSection(world, ctx);
   BuildTabBarSection(world, ctx);  // above every screen
+  BuildNeedleSection(world, ctx);  // keep last: over everything, the tab bar included
   WireSections(ctx);
 }

@@ -50,6 +50,9 @@ void BuildEquipmentSection(eng::World& world, MainSceneContext& ctx);  // bag an
 void BuildAdSection(eng::World& world, MainSceneContext& ctx);
 // The dungeon and boss screens under "Canvas/中部显示Panel".
 void BuildDungeonSection(eng::World& world, MainSceneContext& ctx);
+// The needle mini-game "Canvas/NeedlePanel": built last, so that it stays the
+// canvas' last child, drawn over every screen and taking the pointer first.
+void BuildNeedleSection(eng::World& world, MainSceneContext& ctx);
 // The tab bar, above every screen (NeedlePanel excepted), and the speed toggles.
 void BuildTabBarSection(eng::World& world, MainSceneContext& ctx);
 // Cross-section references of the tab bar: each tab to its screen, the

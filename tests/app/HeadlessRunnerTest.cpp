@@ -129,6 +129,28 @@ TEST(HeadlessRunner, ShowActivatesAHiddenObjectSoThatItsControlsTakeClicks) {
   EXPECT_EQ(w.clicks, 2);
 }
 
+TEST(HeadlessRunner, ATapPressesInItsFrameReleasesInTheNextAndClicksWhatIsUnderIt) {
+  UiWorld w;
+  w.ButtonAt("B", 0.f);  // centred on the canvas: 490..590 x 920..1000
+  std::vector<std::string> presses;
+  struct Presses : eng::Script<Presses> {
+    std::vector<std::string>* out = nullptr;
+    void Update() override {
+      const eng::Input& in = world().input();
+      if (in.GetMouseButtonDown() || in.GetMouseButtonUp())
+        out->push_back(std::string(in.GetMouseButtonDown() ? "down" : "up") + " @" +
+                       std::to_string(world().frameCount()) + " " +
+                       std::to_string(static_cast<int>(in.mousePosition().x)));
+    }
+  };
+  w.world.CreateObject("Presses").AddComponent<Presses>().out = &presses;
+  const FixedRunResult r = w.Run("0.1 tap\n0.5 tap 10 10\n", 1.0);
+  EXPECT_EQ(r.end, End::Finished) << r.error;
+  EXPECT_EQ(presses,
+            (std::vector<std::string>{"down @6 540", "up @7 540", "down @30 10", "up @31 10"}));
+  EXPECT_EQ(w.clicks, 1);  // the centre tap hit the button; the corner one nothing
+}
+
 TEST(HeadlessRunner, RefusedShowsNameTheLineAndThePath) {
   struct Case {
     const char* path;

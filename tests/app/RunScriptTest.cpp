@@ -44,6 +44,19 @@ TEST(RunScript, ParsesEveryAction) {
   EXPECT_DOUBLE_EQ(s.actions[5].at, 0.5);
 }
 
+TEST(RunScript, ATapIsAtItsPointOrAtTheCanvasCentre) {
+  const app::RunScript s = ParseRunScript("1 tap\n2 tap 0 1920\n3 tap  12.5\t300 \n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.actions.size(), 3u);
+  for (const auto& a : s.actions) EXPECT_EQ(a.kind, Kind::Tap);
+  EXPECT_EQ(s.actions[0].x, 540.f);
+  EXPECT_EQ(s.actions[0].y, 960.f);
+  EXPECT_EQ(s.actions[1].x, 0.f);
+  EXPECT_EQ(s.actions[1].y, 1920.f);
+  EXPECT_EQ(s.actions[2].x, 12.5f);
+  EXPECT_EQ(s.actions[2].y, 300.f);
+}
+
 TEST(RunScript, ALeadingByteOrderMarkIsNotPartOfTheFirstLine) {
   const app::RunScript s = ParseRunScript(
       "\xEF\xBB\xBF"
@@ -79,6 +92,14 @@ TEST(RunScript, MalformedLinesNameTheirLine) {
       {"1 pause\n2 click", "line 2: click needs an object path"},
       {"2 click   \t", "line 1: click needs an object path"},
       {"2 show", "line 1: show needs an object path"},
+      {"2 tap 10", "line 1: tap takes nothing or two decimal numbers X Y, got '10'"},
+      {"2 tap 1 2 3", "line 1: tap takes nothing or two"},
+      {"2 tap x 5", "line 1: tap takes nothing or two"},
+      {"2 tap 1e2 5", "line 1: tap takes nothing or two"},
+      {"2 tap nan 5", "line 1: tap takes nothing or two"},
+      {"2 tap -1 5", "line 1: tap point '-1 5' is off the 1080 x 1920 canvas"},
+      {"2 tap 1080.5 5", "line 1: tap point '1080.5 5' is off"},
+      {"2 tap 5 1921", "line 1: tap point '5 1921' is off"},
       {"2 key", "line 1: key needs a single letter"},
       {"2 key ab", "line 1: key needs a single letter, got 'ab'"},
       {"2 key 1", "line 1: key needs a single letter"},

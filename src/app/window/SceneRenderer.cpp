@@ -84,12 +84,14 @@ void SceneRenderer::Draw(const eng::World& world, int outW, int outH) {
     if (field) DrawField(world, pr);
   }
 
+  screenCovered_ = false;
   for (const auto& root : world.roots()) {
     if (root->alive() && root->activeSelf() && eng::UiSystem::ScreenCanvasRoot(*root))
       if (const auto r = eng::UiSystem::ScreenRect(*root)) DrawScreenUi(*root, *r);
   }
-  // World-space canvases (damage popups) over the screen UI.
-  if (field)
+  // World-space canvases (damage popups) over the screen UI, unless a screen
+  // hides the whole field.
+  if (field && !screenCovered_)
     for (const eng::GameObject* c : worldCanvases_) DrawWorldCanvas(*c, pr);
   SDL_RenderSetClipRect(r_, nullptr);
   text_.EndFrame();
@@ -345,6 +347,10 @@ void SceneRenderer::DrawWorldCanvasNode(const eng::GameObject& o, const eng::Rec
 
 void SceneRenderer::DrawScreenUi(const eng::GameObject& o, const eng::Rect& r) {
   DrawWidget(o, ToSdl(lb_.ToOutput(r)), lb_.scale);
+  if (const auto* img = o.GetComponent<eng::Image>();
+      img && img->color.a >= 1.f && o.parent() && r.x <= 0.f && r.y <= 0.f &&
+      r.x + r.w >= kCanvasWidth && r.y + r.h >= kCanvasHeight)
+    screenCovered_ = true;
   if (const auto* picture = o.GetComponent<eng::Picture>()) DrawPicture(*picture);
   const auto drawChildren = [&] {
     eng::UiSystem::ForEachChildRect(
