@@ -28,7 +28,7 @@ void BM_HeadlessBattle(benchmark::State& state) {
   double gameSeconds = 0.0;
   {
     eng::RecordingAudioBackend audio;
-    GameApp game(GameAppOptions{folder, 1});
+    GameApp game(GameAppOptions{folder, 1, true});
     game.world().audio = &audio;
     std::string error;
     if (!game.Boot(&error)) {

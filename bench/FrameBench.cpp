@@ -28,7 +28,7 @@ class BenchGame {
     std::string tmpl = (std::filesystem::temp_directory_path() / "swordsman-bench-XXXXXX").string();
     if (::mkdtemp(tmpl.data()) != nullptr) dir_ = tmpl;
     eng::Debug::SetMuted(true);
-    game_ = std::make_unique<GameApp>(GameAppOptions{dir_, 1});
+    game_ = std::make_unique<GameApp>(GameAppOptions{dir_, 1, true});
     game_->world().audio = &audio_;
     ok_ = game_->Boot(&error_);
     for (int i = 0; ok_ && i < 120; ++i) Frame();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ads/AdManager.h"
+#include "app/GameConfig.h"
 #include "battle/GameManager.h"
 #include "data/DataManager.h"
 #include "platform/DataDir.h"
@@ -42,6 +43,10 @@ bool GameApp::Boot(std::string* error) {
   settings_.Load();
   world_.settings = &settings_;
   world_.advertising = &ads_;
+  std::optional<std::filesystem::path> configFlag;
+  if (!options_.configFile.empty()) configFlag = options_.configFile;
+  config_ = app::LoadGameConfig(configFlag);
+  world_.config = &config_;
   world_.random().Seed(options_.seed);
   world_.RegisterScene(kMainSceneIndex, &BuildMainScene);
   world_.LoadSceneNow(kMainSceneIndex);

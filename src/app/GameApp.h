@@ -5,15 +5,25 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/Advertising.h"
+#include "platform/Config.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
 
 struct GameAppOptions {
+  GameAppOptions(std::filesystem::path dataDirIn = {}, uint64_t seedIn = 1,
+                 bool mainSceneIn = false, std::filesystem::path configFileIn = {})
+      : dataDir(std::move(dataDirIn)),
+        seed(seedIn),
+        mainScene(mainSceneIn),
+        configFile(std::move(configFileIn)) {}
+
   std::filesystem::path dataDir;  // empty: the default data folder
-  uint64_t seed = 1;
-  bool mainScene = false;  // boot straight into the main scene
+  uint64_t seed;
+  bool mainScene;                    // boot straight into the main scene, not the start scene
+  std::filesystem::path configFile;  // empty: the default configuration file
 };
 
 class GameApp {
@@ -25,8 +35,8 @@ class GameApp {
   eng::World& world() { return world_; }
 
   // Resolves and creates the data folder, loads settings.json from it as
-  // world().settings, seeds the random source, registers the main scene
-  // (build index 1) and loads it. False, with the reason in `*error` (if
+  // world().settings, reads the configuration once as world().config, seeds the random source,
+  // registers the main scene (build index 1) and loads it. False, with the reason in `*error` (if
   // given), when the folder cannot be made or the app was already booted.
   bool Boot(std::string* error);
 
@@ -39,10 +49,12 @@ class GameApp {
   bool Quit(std::string* error = nullptr);
 
   const eng::SettingsStore& settings() const { return settings_; }
+  const eng::Config& config() const { return config_; }
 
  private:
   GameAppOptions options_;
   eng::SettingsStore settings_;  // before world_: outlives it
+  eng::Config config_;
   eng::World world_;
   eng::AdService ads_{world_};  // after world_: stops before the world goes
   bool booted_ = false;

@@ -198,7 +198,8 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     }
   }
   eng::RecordingAudioBackend audio;  // outlives the game that points at it
-  GameApp game(GameAppOptions{options.dataDir, options.seed, options.mainScene});
+  GameApp game(
+      GameAppOptions{options.dataDir, options.seed, options.mainScene, options.configFile});
   game.world().audio = &audio;
   std::string error;
   if (!game.Boot(&error)) {

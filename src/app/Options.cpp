@@ -30,6 +30,7 @@ bool ParseSeconds(std::string_view s, double& out) {
 std::string Usage() {
   return "usage: swordsman [--headless] [--data-dir DIR] [--seed N] [--seconds S]\n"
          "                 [--script FILE] [--screenshot FILE --at SECONDS] [--main-scene]\n"
+         "                 [--config FILE]\n"
          "       swordsman --help\n"
          "\n"
          "  --headless         run without a window, fixed 1/60 s frames, as fast as possible\n"
@@ -40,6 +41,7 @@ std::string Usage() {
          "                     'AT pause', 'AT resume', 'AT quit' (AT in seconds)\n"
          "  --screenshot FILE  run to the moment --at SECONDS, write that frame as PNG, quit\n"
          "  --main-scene       boot straight into the main scene\n"
+         "  --config FILE      configuration file (default: ~/.config/swordsman/config.json)\n"
          "  --help             print this text\n"
          "\n"
          "exit codes: 0 done, 1 failure (no display, no font, boot or write error),\n"
@@ -71,16 +73,18 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       continue;
     }
     const bool takesValue = a == "--data-dir" || a == "--seed" || a == "--seconds" ||
-                            a == "--script" || a == "--screenshot" || a == "--at";
+                            a == "--script" || a == "--screenshot" || a == "--at" ||
+                            a == "--config";
     if (!takesValue) return fail("unknown option '" + eng::Excerpt(a) + "'");
     if (i + 1 >= args.size()) return fail(std::string(a) + " needs a value");
     const std::string_view v = args[++i];
-    if (a == "--data-dir" || a == "--script" || a == "--screenshot") {
+    if (a == "--data-dir" || a == "--script" || a == "--screenshot" || a == "--config") {
       if (v.empty()) return fail(std::string(a) + " needs a non-empty value");
       const std::filesystem::path p{std::string(v)};
       if (a == "--data-dir") o.dataDir = p;
       if (a == "--script") o.script = p;
       if (a == "--screenshot") o.screenshot = p;
+      if (a == "--config") o.configFile = p;
     } else if (a == "--seed") {
       if (!ParseSeed(v, o.seed))
         return fail("--seed needs a whole number, got '" + eng::Excerpt(v) + "'");

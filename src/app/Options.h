@@ -16,8 +16,9 @@ struct Options {
   std::optional<double> seconds;  // run length in real seconds
   std::filesystem::path script;   // empty: no input script
   std::filesystem::path screenshot;
-  double at = 0.0;         // moment of the screenshot, real seconds
-  bool mainScene = false;  // boot straight into the main scene
+  double at = 0.0;                   // moment of the screenshot, real seconds
+  bool mainScene = false;            // boot straight into the main scene
+  std::filesystem::path configFile;  // empty: the default configuration file
 };
 
 // Default run length of a headless run without --seconds.

@@ -16,8 +16,13 @@ class Config {
 
   // A missing file gives an empty config. A file that cannot be read, is not
   // JSON, or is not an object of string values gives an empty config and one
-  // debug-log line naming the file and the kind of damage, none of its content.
-  static Config Load(const std::filesystem::path& file);
+  // debug-log line naming the file and the kind of damage, none of its content;
+  // `*damaged` (if given) tells which.
+  static Config Load(const std::filesystem::path& file, bool* damaged = nullptr);
+
+  // The same from JSON text; nullopt, with a fixed reason in `*why` (if
+  // given), when it is not an object of string values. Logs nothing.
+  static std::optional<Config> Parse(std::string_view json, const char** why = nullptr);
 
   std::optional<std::string> Get(std::string_view key) const;
 

@@ -23,6 +23,20 @@ fs::path ResolveDataDir(const std::optional<fs::path>& flag, std::string_view ap
   return fs::path(".") / (name + "-data");
 }
 
+std::optional<fs::path> ResolveConfigFile(const std::optional<fs::path>& flag,
+                                          std::string_view app) {
+  if (flag) return *flag;
+  const std::string name(app);
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    fs::path base(xdg);
+    if (base.is_absolute()) return base / name / "config.json";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return fs::path(home) / ".config" / name / "config.json";
+  }
+  return std::nullopt;
+}
+
 bool EnsureDir(const fs::path& dir, std::string* error) {
   std::error_code ec;
   // Parent first, so that each folder made here is made with mode 0700.

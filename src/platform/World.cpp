@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "platform/Log.h"
+#include "platform/Task.h"
 #include "platform/Triggers2D.h"
 #include "platform/Ui.h"
 
@@ -37,9 +38,13 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const {
   p.world->Schedule(p.owner, seconds, [h] { h.resume(); });
 }
 
-World::World() : ui_(std::make_unique<UiSystem>()), triggers_(std::make_unique<Triggers2D>()) {}
+World::World()
+    : tasks_(std::make_shared<TaskHost>(*this)),
+      ui_(std::make_unique<UiSystem>()),
+      triggers_(std::make_unique<Triggers2D>()) {}
 
 World::~World() {
+  tasks_->Close();
   for (auto& [owner, h] : routines_) h.destroy();
   routines_.clear();
   // Free without callbacks: a world torn down without Quit delivers nothing.
@@ -447,6 +452,7 @@ void World::Quit() {
   quit_ = true;
   for (auto& r : roots_) Destroy(r.get());
   EndOfFrame();
+  tasks_->Close();
 }
 
 }  // namespace eng

@@ -37,6 +37,7 @@ class Camera;
 class Config;
 class AdService;
 class Triggers2D;
+class TaskHost;
 
 // Something ticked in frame step 6 (the animators).
 class FrameStepper {
@@ -101,6 +102,8 @@ class World {
   UiSystem& ui() { return *ui_; }
   // Thread-safe: fn runs on the main thread at the next frame's step 1.
   void Post(std::function<void()> fn);
+  // Resumes async tasks (platform/Task.h) through the queue; closed at quit.
+  const std::shared_ptr<TaskHost>& taskHost() const { return tasks_; }
 
   // Set by the app (or tests); scripts reach them through the world.
   SettingsStore* settings = nullptr;
@@ -125,7 +128,8 @@ class World {
   // stand still, as on a phone in the background.
   void Pause(bool paused);
   bool paused() const { return paused_; }
-  // Quit steps, then every object is removed (destroy steps), in that order.
+  // Quit steps, then every object is removed (destroy steps), in that order;
+  // then the frames of unfinished tasks are freed.
   void Quit();
   bool hasQuit() const { return quit_; }
 
@@ -188,6 +192,7 @@ class World {
 
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;
+  std::shared_ptr<TaskHost> tasks_;
 
   std::map<int, std::function<void(World&)>> scenes_;
   int activeScene_ = -1;

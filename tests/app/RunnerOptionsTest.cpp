@@ -14,9 +14,9 @@ using Status = ParsedOptions::Status;
 ParsedOptions Parse(std::vector<std::string_view> args) { return app::ParseOptions(args); }
 
 TEST(RunnerOptions, FullCommandLine) {
-  const ParsedOptions p =
-      Parse({"--headless", "--data-dir", "/tmp/d 1", "--seed", "42", "--seconds", "2.5", "--script",
-             "s.txt", "--screenshot", "out.png", "--at", "1.25", "--main-scene"});
+  const ParsedOptions p = Parse({"--headless", "--data-dir", "/tmp/d 1", "--seed", "42",
+                                 "--seconds", "2.5", "--script", "s.txt", "--screenshot", "out.png",
+                                 "--at", "1.25", "--main-scene", "--config", "c.json"});
   ASSERT_EQ(p.status, Status::Run) << p.error;
   EXPECT_TRUE(p.options.headless);
   EXPECT_EQ(p.options.dataDir, "/tmp/d 1");
@@ -27,6 +27,7 @@ TEST(RunnerOptions, FullCommandLine) {
   EXPECT_EQ(p.options.screenshot, "out.png");
   EXPECT_DOUBLE_EQ(p.options.at, 1.25);
   EXPECT_TRUE(p.options.mainScene);
+  EXPECT_EQ(p.options.configFile, "c.json");
 }
 
 TEST(RunnerOptions, Defaults) {
@@ -38,6 +39,7 @@ TEST(RunnerOptions, Defaults) {
   EXPECT_FALSE(p.options.seconds.has_value());
   EXPECT_TRUE(p.options.screenshot.empty());
   EXPECT_FALSE(p.options.mainScene);
+  EXPECT_TRUE(p.options.configFile.empty());
 }
 
 struct Case {
@@ -69,6 +71,8 @@ TEST(RunnerOptions, GoodAndBadCommandLines) {
       {{"--data-dir"}, Status::Error, "--data-dir"},
       {{"--data-dir", ""}, Status::Error, "--data-dir"},
       {{"--script"}, Status::Error, "--script"},
+      {{"--config"}, Status::Error, "--config"},
+      {{"--config", ""}, Status::Error, "--config"},
       {{"--screenshot", "a.png"}, Status::Error, "--at"},
       {{"--at", "1"}, Status::Error, "--screenshot"},
       {{"--screenshot", "a.png", "--at", "x"}, Status::Error, "x"},
@@ -88,7 +92,7 @@ TEST(RunnerOptions, GoodAndBadCommandLines) {
 TEST(RunnerOptions, UsageNamesEveryFlag) {
   const std::string u = app::Usage();
   for (const char* flag : {"--headless", "--data-dir", "--seed", "--seconds", "--script",
-                           "--screenshot", "--at", "--main-scene", "--help"})
+                           "--screenshot", "--at", "--main-scene", "--config", "--help"})
     EXPECT_NE(u.find(flag), std::string::npos) << flag;
 }
 

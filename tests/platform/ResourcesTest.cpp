@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -22,32 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using eng::Resources;
 using SpriteList = std::vector<std::shared_ptr<const eng::Sprite>>;
-
-// Sets (or clears) an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // A fresh directory under the system temp directory, removed at the end of the scope.
 class TempDir {

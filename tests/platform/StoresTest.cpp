@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "platform/AtomicFile.h"
 #include "platform/Config.h"
 #include "platform/DataDir.h"
@@ -656,32 +657,6 @@ TEST_F(StoresTest, SaveWriteRefusesContentThatCannotBeStored) {
 // ---------------------------------------------------------------------------
 // Data folder
 
-// Sets or unsets an environment variable for one scope.
-class EnvGuard {
- public:
-  EnvGuard(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~EnvGuard() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  EnvGuard(const EnvGuard&) = delete;
-  EnvGuard& operator=(const EnvGuard&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(DataDirTest, ResolvePrecedence) {
   struct Case {
     const char* flag;
@@ -702,8 +677,8 @@ TEST(DataDirTest, ResolvePrecedence) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("flag=") + (c.flag ? c.flag : "-") + " xdg=" + (c.xdg ? c.xdg : "-") +
                  " home=" + (c.home ? c.home : "-"));
-    EnvGuard xdg("XDG_DATA_HOME", c.xdg);
-    EnvGuard home("HOME", c.home);
+    ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+    ScopedEnv home("HOME", c.home);
     std::optional<fs::path> flag;
     if (c.flag) flag = c.flag;
     EXPECT_EQ(ResolveDataDir(flag, "swordsman"), fs::path(c.expected));
