@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -9,11 +10,13 @@
 #include "data/DataManager.h"
 #include "platform/DataDir.h"
 #include "scenes/MainScene.h"
+#include "scenes/StartScene.h"
 #include "startup/AudioManager.h"
 
 namespace {
 
 constexpr const char* kAppName = "swordsman";
+constexpr const char* kDefaultUnionId = "test-union-0001";
 
 void Fail(std::string* error, std::string why) {
   if (error != nullptr) *error = std::move(why);
@@ -48,9 +51,24 @@ bool GameApp::Boot(std::string* error) {
   config_ = app::LoadGameConfig(configFlag);
   world_.config = &config_;
   world_.random().Seed(options_.seed);
+  MakeStandIns();
+  world_.RegisterScene(kStartSceneIndex, &BuildStartScene);
   world_.RegisterScene(kMainSceneIndex, &BuildMainScene);
-  world_.LoadSceneNow(kMainSceneIndex);
+  world_.LoadSceneNow(options_.mainScene ? kMainSceneIndex : kStartSceneIndex);
   return true;
+}
+
+void GameApp::MakeStandIns() {
+  platformSdk_ = std::make_unique<eng::PlatformSdk>(
+      world_, config_.Get("standin.platform.unionid").value_or(kDefaultUnionId));
+  // Malformed stand-in values were named at load; their defaults hold then.
+  const auto policy = eng::ParseKitPolicy(config_.Get("standin.kit.policy").value_or(""));
+  const auto delay = eng::ParseKitDelay(config_.Get("standin.kit.delaySeconds").value_or(""));
+  complianceKit_ = std::make_unique<eng::ComplianceKit>(
+      world_, policy.value_or(std::map<std::string, int, std::less<>>{}),
+      delay.value_or(eng::ComplianceKit::kDefaultDelaySeconds));
+  world_.platformSdk = platformSdk_.get();
+  world_.complianceKit = complianceKit_.get();
 }
 
 bool GameApp::SaveGame(std::string* error) {

@@ -1,14 +1,18 @@
 #pragma once
 // What the front ends run: the engine world with the game's data folder,
-// settings store, random seed and scenes. Boot() loads the main scene; Quit()
-// delivers the quit and destroy steps, which write the saved game.
+// settings store, configuration, random seed, the platform and compliance-kit
+// stand-ins and the scenes. Boot() loads the start scene (or the main scene);
+// Quit() delivers the quit and destroy steps, which write the saved game.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "platform/Advertising.h"
+#include "platform/ComplianceKit.h"
 #include "platform/Config.h"
+#include "platform/PlatformSdk.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
 
@@ -52,11 +56,16 @@ class GameApp {
   const eng::Config& config() const { return config_; }
 
  private:
+  void MakeStandIns();
+
   GameAppOptions options_;
   eng::SettingsStore settings_;  // before world_: outlives it
   eng::Config config_;
   eng::World world_;
   eng::AdService ads_{world_};  // after world_: stops before the world goes
+  // After world_: freed first (their delayed completions die with the world).
+  std::unique_ptr<eng::PlatformSdk> platformSdk_;
+  std::unique_ptr<eng::ComplianceKit> complianceKit_;
   bool booted_ = false;
 };
 

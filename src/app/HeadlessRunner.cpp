@@ -116,7 +116,27 @@ bool ShowObject(eng::World& world, const std::string& path, std::string* error) 
 ScriptPlayer::Result ScriptPlayer::RunDue(eng::World& world, double t, std::string* error) {
   constexpr double kSlack = 1e-9;  // 0.1 must be due in the frame ending at 6/60
   while (next_ < actions_.size() && actions_[next_].at <= t + kSlack) {
-    const ScriptAction& a = actions_[next_++];
+    const ScriptAction& a = actions_[next_];
+    // "FILE: line N: why", or "script line N: why" without a file name.
+    auto lineError = [&](const std::string& why) {
+      return (source_.empty() ? std::string("script") : source_ + ":") + " line " +
+             std::to_string(a.line) + ": " + why;
+    };
+    if (a.kind == ScriptAction::Kind::Wait) {
+      const eng::GameObject* o = world.FindPath(a.path);
+      if (o == nullptr || !o->activeInHierarchy()) {
+        if (!waitingSince_) waitingSince_ = t;
+        if (t - *waitingSince_ < kWaitLimit) return Result::Continue;
+        if (error)
+          *error = lineError("'" + a.path + "' was not shown within " +
+                             std::to_string(static_cast<int>(kWaitLimit)) + " s");
+        return Result::Failed;
+      }
+      waitingSince_.reset();
+      ++next_;
+      continue;
+    }
+    ++next_;
     switch (a.kind) {
       case ScriptAction::Kind::Click:
       case ScriptAction::Kind::Show: {
@@ -124,9 +144,7 @@ ScriptPlayer::Result ScriptPlayer::RunDue(eng::World& world, double t, std::stri
         const bool done = a.kind == ScriptAction::Kind::Click ? QueueClick(world, a.path, &why)
                                                               : ShowObject(world, a.path, &why);
         if (!done) {
-          if (error)
-            *error = (source_.empty() ? std::string("script") : source_ + ":") + " line " +
-                     std::to_string(a.line) + ": " + why;
+          if (error) *error = lineError(why);
           return Result::Failed;
         }
         break;
@@ -147,6 +165,8 @@ ScriptPlayer::Result ScriptPlayer::RunDue(eng::World& world, double t, std::stri
         break;
       case ScriptAction::Kind::Quit:
         return Result::Quit;
+      case ScriptAction::Kind::Wait:
+        break;  // handled above
     }
   }
   return Result::Continue;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,14 +41,18 @@ class LogEcho {
 // Carries out the script's actions as their times come, in file order.
 class ScriptPlayer {
  public:
+  static constexpr double kWaitLimit = 30.0;  // real seconds
+
   // `source` names the script file in errors ("FILE: line N: ..."), as the
   // parse errors do; without one they say "script line N: ...".
   explicit ScriptPlayer(std::vector<ScriptAction> actions, std::string source = {})
       : actions_(std::move(actions)), source_(std::move(source)) {}
   enum class Result { Continue, Quit, Failed };
-  // Runs every action due at real time `t` (AT <= t) not yet run. A click that
-  // cannot reach its widget, or a show that leaves its object hidden, gives
-  // Failed with `error` set.
+  // Runs every action due at real time `t` (AT <= t) not yet run. A wait holds
+  // back the actions after it until its object is shown (active in
+  // hierarchy). A click that cannot reach its widget, a show that leaves its
+  // object hidden, or a wait not met within kWaitLimit seconds gives Failed
+  // with `error` set.
   Result RunDue(eng::World& world, double t, std::string* error);
   bool done() const { return next_ >= actions_.size(); }
 
@@ -55,6 +60,7 @@ class ScriptPlayer {
   std::vector<ScriptAction> actions_;
   std::string source_;
   size_t next_ = 0;
+  std::optional<double> waitingSince_;  // real time the current wait began
 };
 
 // Queues a pointer press and release at the centre of the widget at `path`,

@@ -144,9 +144,11 @@ RunScript ParseRunScript(std::string_view text) {
     std::string_view arg;
     const std::string_view verb = NextWord(rest, arg);
     if (verb.empty()) return fail("missing action after the time");
-    if (verb == "click" || verb == "show") {
+    if (verb == "click" || verb == "show" || verb == "wait") {
       if (arg.empty()) return fail(std::string(verb) + " needs an object path");
-      a.kind = verb == "click" ? ScriptAction::Kind::Click : ScriptAction::Kind::Show;
+      a.kind = verb == "click"  ? ScriptAction::Kind::Click
+               : verb == "show" ? ScriptAction::Kind::Show
+                                : ScriptAction::Kind::Wait;
       a.path = std::string(arg);
     } else if (verb == "tap") {
       a.kind = ScriptAction::Kind::Tap;
@@ -164,7 +166,7 @@ RunScript ParseRunScript(std::string_view text) {
                                   : ScriptAction::Kind::Quit;
     } else {
       return fail("unknown action " + Quoted(verb) +
-                  " (expected click, show, tap, key, pause, resume or quit)");
+                  " (expected click, show, wait, tap, key, pause, resume or quit)");
     }
     script.actions.push_back(std::move(a));
   }

@@ -5,12 +5,13 @@
 //   1.5 click Canvas/顶部控制Panel/银两
 //   2 show Canvas/Some Panel
 //   2.5 tap 540 300
+//   2 wait Canvas/Other Panel
 //   3 key d
 //   4 pause
 //   5 resume
 //   9.25 quit
 //
-// The time is in seconds of real time. A click's or show's path is the rest of the line,
+// The time is in seconds of real time. A click's, show's or wait's path is the rest of the line,
 // trimmed. Blank lines and lines whose first non-blank character is '#' are
 // ignored.
 #include <cstddef>
@@ -23,10 +24,10 @@
 namespace app {
 
 struct ScriptAction {
-  enum class Kind { Click, Show, Tap, Key, Pause, Resume, Quit };
+  enum class Kind { Click, Show, Wait, Tap, Key, Pause, Resume, Quit };
   Kind kind = Kind::Quit;
   double at = 0.0;         // real seconds
-  std::string path;        // Click, Show: object path
+  std::string path;        // Click, Show, Wait: object path
   int key = 0;             // Key: lower-case letter code
   float x = 0.f, y = 0.f;  // Tap: reference pixels, origin bottom-left, y up
   int line = 0;            // 1-based line in the script

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/Task.h"
+#include "platform/World.h"
+
 namespace eng {
 
 namespace {
@@ -42,6 +45,43 @@ std::optional<float> ParseKitDelay(std::string_view text) {
   if (text.empty() || ec != std::errc() || p != end || !std::isfinite(v) || v < 0.0 || v > 3600.0)
     return std::nullopt;
   return static_cast<float>(v);
+}
+
+ComplianceKit::ComplianceKit(World& world, std::map<std::string, int, std::less<>> policy,
+                             float delaySeconds)
+    : world_(world), policy_(std::move(policy)), delay_(delaySeconds) {}
+
+void ComplianceKit::Init(const KitInitOptions& options, ResultCallback onResult,
+                         ExceptionCallback onException) {
+  if (failInit) throw std::invalid_argument("compliance kit: initialisation refused");
+  if (options.gameId.empty()) throw std::invalid_argument("compliance kit: no game identifier");
+  options_ = options;
+  onResult_ = std::move(onResult);
+  onException_ = std::move(onException);
+  initialised_ = true;
+}
+
+void ComplianceKit::StartUp(bool /*usePlatformLogin*/, const std::string& userId) {
+  startUps_.push_back(userId);
+  if (!initialised_ || !answerStartUps) return;
+  auto it = policy_.find(userId);
+  Deliver(it == policy_.end() ? kAdmitted : it->second, delay_);
+}
+
+void ComplianceKit::Deliver(int code, float delay) {
+  Later(delay, [this, code] {
+    if (onResult_) onResult_(KitResult{code, {}});
+  });
+}
+
+void ComplianceKit::DeliverException(std::string message, float delay) {
+  Later(delay, [this, message = std::move(message)] {
+    if (onException_) onException_(message);
+  });
+}
+
+void ComplianceKit::Later(float delay, std::function<void()> fn) {
+  PostAfter(world_, delay, std::move(fn));
 }
 
 }  // namespace eng

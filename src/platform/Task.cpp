@@ -44,6 +44,11 @@ void TaskHost::Close() {
 
 std::shared_ptr<TaskHost> TaskHostOf(World& world) { return world.taskHost(); }
 
+void PostAfter(World& world, float delay, std::function<void()> fn) {
+  World* w = &world;
+  world.Schedule({}, delay, [w, fn = std::move(fn)]() mutable { w->Post(std::move(fn)); });
+}
+
 namespace detail {
 
 void LogUnobservedFailure(const std::exception_ptr& error) {

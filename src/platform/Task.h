@@ -22,6 +22,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -275,6 +276,10 @@ std::coroutine_handle<> Task<T>::await_suspend(std::coroutine_handle<P> waiter) 
 
 // The task host of `world`.
 std::shared_ptr<TaskHost> TaskHostOf(World& world);
+
+// Main thread. Posts `fn` to the main-thread queue after
+// `delay` game seconds: how SDK stand-ins deliver their completions.
+void PostAfter(World& world, float delay, std::function<void()> fn);
 
 // Starts `task` on `world`: a coroutine runs now up to its first wait, and a
 // failure nobody awaits is logged when it happens. A task already running or

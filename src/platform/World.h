@@ -38,6 +38,8 @@ class Config;
 class AdService;
 class Triggers2D;
 class TaskHost;
+class PlatformSdk;
+class ComplianceKit;
 
 // Something ticked in frame step 6 (the animators).
 class FrameStepper {
@@ -107,7 +109,9 @@ class World {
 
   // Set by the app (or tests); scripts reach them through the world.
   SettingsStore* settings = nullptr;
-  const Config* config = nullptr;  // the read-only app configuration
+  const Config* config = nullptr;          // the read-only app configuration
+  PlatformSdk* platformSdk = nullptr;      // the game-platform SDK
+  ComplianceKit* complianceKit = nullptr;  // the platform's compliance kit
   AudioBackend* audio = nullptr;
   std::filesystem::path dataDir = ".";
   Camera* mainCamera = nullptr;

@@ -217,4 +217,39 @@ TEST(HeadlessRunner, RefusedClicksNameTheLineAndThePath) {
   }
 }
 
+TEST(HeadlessRunner, WaitHoldsBackLaterActionsUntilItsObjectIsShown) {
+  UiWorld w;
+  eng::GameObject& panel = w.Widget("Panel", 0.f);
+  w.ButtonAt("Slot", 0.f, &panel);
+  panel.SetActive(false);
+  // Shown by the game at 2 s of game time (real time here, at scale 1).
+  w.world.Schedule(panel.life(), 2.f, [&panel] { panel.SetActive(true); });
+  const FixedRunResult r = w.Run(
+      "0.1 wait Canvas/Panel\n"
+      "0.2 click Canvas/Panel/Slot\n"  // due long before, run once the panel shows
+      "0.3 key d\n",
+      3.0);
+  EXPECT_EQ(r.end, End::Finished) << r.error;
+  EXPECT_EQ(w.clicks, 1);
+  ASSERT_EQ(w.journal.size(), 1u);
+  const int frame = std::stoi(w.journal[0].substr(w.journal[0].find('@') + 1));
+  EXPECT_GE(frame, 120);  // only after the panel showed
+  EXPECT_LE(frame, 123);
+}
+
+TEST(HeadlessRunner, AWaitNotMetWithin30SecondsNamesItsLine) {
+  for (const char* path : {"Canvas/Panel", "Canvas/Nothing"}) {
+    SCOPED_TRACE(path);
+    UiWorld w;
+    w.Widget("Panel", 0.f).SetActive(false);
+    const FixedRunResult r = w.Run(std::string("# waits\n1 wait ") + path + "\n40 quit\n", 60.0);
+    EXPECT_EQ(r.end, End::ScriptError);
+    EXPECT_NE(r.error.find("script line 2"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(std::string("'") + path + "' was not shown within 30 s"),
+              std::string::npos)
+        << r.error;
+    EXPECT_NEAR(r.realTime, 31.0, 0.05);
+  }
+}
+
 }  // namespace

@@ -143,4 +143,14 @@ TEST(RunScript, LoadNamesTheFile) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(RunScript, WaitTakesAPath) {
+  const app::RunScript s = ParseRunScript("5 wait  Canvas/Start Panel \n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.actions.size(), 1u);
+  EXPECT_EQ(s.actions[0].kind, Kind::Wait);
+  EXPECT_EQ(s.actions[0].path, "Canvas/Start Panel");
+  const app::RunScript bad = ParseRunScript("1 wait\n");
+  EXPECT_NE(bad.error.find("line 1: wait needs an object path"), std::string::npos) << bad.error;
+}
+
 }  // namespace
