@@ -149,7 +149,8 @@ int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err) 
     return kExitFailure;
   }
   eng::RecordingAudioBackend audio;
-  GameApp game(GameAppOptions{options.dataDir, options.seed, options.mainScene, options.configFile});
+  GameApp game(
+      GameAppOptions{options.dataDir, options.seed, options.mainScene, options.configFile});
   game.world().audio = &audio;
   if (!game.Boot(&error)) {
     err << "swordsman: cannot start the game: " << error << '\n';
@@ -264,7 +265,8 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
   SceneRenderer scene(win.renderer, font);
 
   SdlAudio sound;  // outlives the game that points at it
-  GameApp game(GameAppOptions{options.dataDir, options.seed, options.mainScene, options.configFile});
+  GameApp game(
+      GameAppOptions{options.dataDir, options.seed, options.mainScene, options.configFile});
   if (sound.ok()) {
     game.world().audio = &sound;
   } else {
