@@ -2,7 +2,6 @@
 // appraised and worn, a starter sold, a gem sold; then what the save holds.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -10,25 +9,14 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using runner_test::NoDisplay;
-using runner_test::ReadAll;
-using runner_test::RunSwordsman;
-using runner_test::TempDir;
-
-const fs::path kWalk = runner_test::WalkDir("bag");
-
-fs::path PrepareData(const TempDir& dir) { return runner_test::PrepareWalkData(dir, kWalk); }
+using runner_test::WalkFixture;
 
 TEST(BagWalk, AppraisesWearsAndSellsAPieceAndSellsTheGem) {
-  TempDir dir;
-  const fs::path data = PrepareData(dir);
-  const auto before = nlohmann::json::parse(ReadAll(data / "save.json"));
-  const auto r = RunSwordsman({"--headless", "--main-scene", "--data-dir", data.string(),
-                               "--script", (kWalk / "script.txt").string()},
-                              NoDisplay());
+  const WalkFixture walk("bag");
+  const auto before = walk.Save();
+  const auto r = walk.Run();
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const auto save = nlohmann::json::parse(ReadAll(data / "save.json"));
+  const auto& save = r.save;
   const auto& sword = save["listCharacterEquip"][0];
   ASSERT_TRUE(sword.is_object()) << save["listCharacterEquip"].dump();
   EXPECT_EQ(sword["equip出处"], "正常掉落");
@@ -47,20 +35,17 @@ TEST(BagWalk, AppraisesWearsAndSellsAPieceAndSellsTheGem) {
 }
 
 TEST(BagWalk, TheWearButtonRefusesAClickBeforeTheAppraisal) {
-  TempDir dir;
-  const fs::path data = PrepareData(dir);
-  const auto script = dir.Write("early.txt",
-                                "0.3 show Canvas/中部显示Panel/KnapsackPanel\n"
-                                "0.6 click Canvas/中部显示Panel/KnapsackPanel/Grid/#0\n"
-                                "0.9 click Canvas/中部显示Panel/KnapsackPanel/未穿戴Panel/穿戴\n");
-  const auto r = RunSwordsman(
-      {"--headless", "--main-scene", "--data-dir", data.string(), "--script", script.string()},
-      NoDisplay());
+  const WalkFixture walk("bag");
+  const auto script =
+      walk.dir().Write("early.txt",
+                       "0.3 show Canvas/中部显示Panel/KnapsackPanel\n"
+                       "0.6 click Canvas/中部显示Panel/KnapsackPanel/Grid/#0\n"
+                       "0.9 click Canvas/中部显示Panel/KnapsackPanel/未穿戴Panel/穿戴\n");
+  const auto r = walk.Run(script);
   EXPECT_EQ(r.exitCode, 3) << r.err;
   EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("hidden"), std::string::npos) << r.err;
-  const auto save = nlohmann::json::parse(ReadAll(data / "save.json"));
-  EXPECT_TRUE(save["listCharacterEquip"][0].is_null());
+  EXPECT_TRUE(r.save["listCharacterEquip"][0].is_null());
 }
 
 }  // namespace

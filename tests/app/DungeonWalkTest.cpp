@@ -3,7 +3,6 @@
 // fight, then what the save and the settings hold.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -11,22 +10,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using runner_test::NoDisplay;
-using runner_test::ReadAll;
-using runner_test::RunSwordsman;
-using runner_test::TempDir;
-
-const fs::path kWalk = runner_test::WalkDir("dungeon");
-
-fs::path PrepareData(const TempDir& dir) { return runner_test::PrepareWalkData(dir, kWalk); }
+using runner_test::WalkFixture;
 
 TEST(DungeonWalk, UnlocksChoosesAModeAndClearsTheFirstBoss) {
-  TempDir dir;
-  const fs::path data = PrepareData(dir);
-  const auto r = RunSwordsman({"--headless", "--main-scene", "--data-dir", data.string(),
-                               "--script", (kWalk / "script.txt").string()},
-                              NoDisplay());
+  const WalkFixture walk("dungeon");
+  const auto r = walk.Run();
   ASSERT_EQ(r.exitCode, 0) << r.err;
   // The level-9 kill first, then the 缉盗 enemy's 5 x 10, then the boss's 3000.
   const size_t first = r.out.find("获得经验   +9\n");
@@ -38,24 +26,20 @@ TEST(DungeonWalk, UnlocksChoosesAModeAndClearsTheFirstBoss) {
   EXPECT_LT(first, mode);
   EXPECT_LT(mode, boss);
 
-  const auto save = nlohmann::json::parse(ReadAll(data / "save.json"));
+  const auto& save = r.save;
   EXPECT_EQ(save["listPlayer"][0]["level"], 10);
   EXPECT_EQ(save["listBoss"][0]["isLock"], true);
   EXPECT_EQ(save["listBoss"][0]["is通关"], true);
   for (size_t i = 1; i < 6; ++i) EXPECT_EQ(save["listBoss"][i]["isLock"], false) << i;
-  const auto settings = nlohmann::json::parse(ReadAll(data / "settings.json"));
-  EXPECT_EQ(settings["按钮是否解锁"]["value"], "是");
+  EXPECT_EQ(walk.Settings()["按钮是否解锁"]["value"], "是");
 }
 
 TEST(DungeonWalk, TheBossTabRefusesAClickBeforeTheLevelUp) {
-  TempDir dir;
-  const fs::path data = PrepareData(dir);
-  const auto script = dir.Write("early.txt",
-                                "0.5 click Canvas/底部控制Panel/副本\n"
-                                "1 click Canvas/底部控制Panel/挑战\n");
-  const auto r = RunSwordsman(
-      {"--headless", "--main-scene", "--data-dir", data.string(), "--script", script.string()},
-      NoDisplay());
+  const WalkFixture walk("dungeon");
+  const auto script = walk.dir().Write("early.txt",
+                                       "0.5 click Canvas/底部控制Panel/副本\n"
+                                       "1 click Canvas/底部控制Panel/挑战\n");
+  const auto r = walk.Run(script);
   EXPECT_EQ(r.exitCode, 3) << r.err;
   EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("not interactable"), std::string::npos) << r.err;

@@ -2,7 +2,6 @@
 // synthesized into one of level 2, then both stages of a worn sword inlaid.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -10,22 +9,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using runner_test::NoDisplay;
-using runner_test::ReadAll;
-using runner_test::RunSwordsman;
-using runner_test::TempDir;
-
-const fs::path kWalk = runner_test::WalkDir("gems");
+using runner_test::WalkFixture;
 
 TEST(GemWalk, SynthesizesAGemAndInlaysBothStagesOfTheSword) {
-  TempDir dir;
-  const fs::path data = runner_test::PrepareWalkData(dir, kWalk);
-  const auto r = RunSwordsman({"--headless", "--main-scene", "--data-dir", data.string(),
-                               "--script", (kWalk / "script.txt").string()},
-                              NoDisplay());
+  const WalkFixture walk("gems");
+  const auto r = walk.Run();
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const auto save = nlohmann::json::parse(ReadAll(data / "save.json"));
+  const auto& save = r.save;
   EXPECT_TRUE(save["listGem"].empty()) << save["listGem"].dump();
   const auto& sword = save["listCharacterEquip"][0];
   ASSERT_EQ(sword["listGem"].size(), 2u) << sword.dump();
@@ -38,16 +28,13 @@ TEST(GemWalk, SynthesizesAGemAndInlaysBothStagesOfTheSword) {
 }
 
 TEST(GemWalk, ALevelButtonRefusesAClickBeforeAKindPress) {
-  TempDir dir;
-  const fs::path data = runner_test::PrepareWalkData(dir, kWalk);
+  const WalkFixture walk("gems");
   const auto script =
-      dir.Write("early.txt",
-                "0.3 show Canvas/中部显示Panel/KnapsackPanel\n"
-                "0.6 click Canvas/中部显示Panel/KnapsackPanel/合成\n"
-                "0.9 click Canvas/中部显示Panel/KnapsackPanel/合成Panel/级别选择Panel/2\n");
-  const auto r = RunSwordsman(
-      {"--headless", "--main-scene", "--data-dir", data.string(), "--script", script.string()},
-      NoDisplay());
+      walk.dir().Write("early.txt",
+                       "0.3 show Canvas/中部显示Panel/KnapsackPanel\n"
+                       "0.6 click Canvas/中部显示Panel/KnapsackPanel/合成\n"
+                       "0.9 click Canvas/中部显示Panel/KnapsackPanel/合成Panel/级别选择Panel/2\n");
+  const auto r = walk.Run(script);
   EXPECT_EQ(r.exitCode, 3) << r.err;
   EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("hidden"), std::string::npos) << r.err;

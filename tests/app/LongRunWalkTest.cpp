@@ -15,11 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using runner_test::ProcessResult;
-using runner_test::RunSwordsman;
-using runner_test::TempDir;
-
-const fs::path kWalk = fs::path(SWORDSMAN_SOURCE_DIR) / "tests" / "walks" / "long-runs";
+using runner_test::WalkFixture;
+using runner_test::WalkResult;
 
 size_t Lines(const std::string& text) {
   return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
@@ -27,33 +24,23 @@ size_t Lines(const std::string& text) {
 
 // The walk's run against the same run without its pause.
 TEST(LongRunWalk, ThePauseFreezesGameTimeAndTheSaveKeepsWhatItCannotUse) {
-  TempDir dir;
-  const fs::path data = dir.path() / "data";
-  fs::create_directories(data);
-  fs::copy_file(kWalk / "save.json", data / "save.json");
-  const ProcessResult walk =
-      RunSwordsman({"--headless", "--main-scene", "--data-dir", data.string(), "--script",
-                    (kWalk / "script.txt").string()},
-                   runner_test::NoDisplay());
+  const WalkFixture walkData("long-runs");
+  const WalkResult walk = walkData.Run();
   ASSERT_EQ(walk.exitCode, 0) << walk.err;
 
-  const json saved = json::parse(runner_test::ReadAll(data / "save.json"));
+  const json& saved = walk.save;
   EXPECT_EQ(saved["listPet"], json::parse(R"([{"name": "白鹤", "level": 3}])"));
   ASSERT_EQ(saved["listGem"].size(), 2u);
   EXPECT_EQ(saved["listGem"][1]["level"], 0);  // the missing field took its default
   EXPECT_EQ(saved["listGem"][1]["name"], "攻击宝石");
   bool setAside = false;
-  for (const auto& e : fs::directory_iterator(data))
+  for (const auto& e : fs::directory_iterator(walkData.data()))
     setAside = setAside || e.path().filename().string().starts_with("save.json.bad-");
   EXPECT_TRUE(setAside);
 
   // Without the pause the same 400 seconds hold many more kills.
-  TempDir other;
-  const auto noPause = other.Write("s.txt", "400 quit\n");
-  const ProcessResult plain =
-      RunSwordsman({"--headless", "--main-scene", "--data-dir", (other.path() / "d").string(),
-                    "--script", noPause.string()},
-                   runner_test::NoDisplay());
+  const WalkFixture other;
+  const WalkResult plain = other.Run(other.dir().Write("s.txt", "400 quit\n"));
   ASSERT_EQ(plain.exitCode, 0) << plain.err;
   EXPECT_GE(Lines(plain.out), 2u);
   EXPECT_LT(Lines(walk.out), Lines(plain.out)) << walk.out;

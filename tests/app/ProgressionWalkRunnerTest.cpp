@@ -3,7 +3,6 @@
 // trade reach the save; the unlock reaches the settings.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -12,30 +11,22 @@
 namespace {
 
 using nlohmann::json;
-using runner_test::ReadAll;
-using runner_test::RunSwordsman;
-using runner_test::TempDir;
+using runner_test::WalkFixture;
+using runner_test::WalkOptions;
+using runner_test::WalkResult;
 
-const std::filesystem::path kWalk =
-    std::filesystem::path(SWORDSMAN_SOURCE_DIR) / "tests" / "walks" / "progression";
-
-// A data folder holding the walk's save.json.
-std::filesystem::path PrepareData(const TempDir& dir) {
-  const std::filesystem::path data = dir.path() / "data";
-  std::filesystem::create_directories(data);
-  std::filesystem::copy_file(kWalk / "save.json", data / "save.json");
-  return data;
+WalkOptions ForSeconds(const char* seconds) {
+  WalkOptions options;
+  options.seconds = seconds;
+  return options;
 }
 
 TEST(ProgressionWalk, LevelsUpTrainsRaisesAnArtAndTradesGems) {
-  TempDir dir;
-  const std::filesystem::path data = PrepareData(dir);
-  const runner_test::ProcessResult r =
-      RunSwordsman({"--headless", "--main-scene", "--data-dir", data.string(), "--script",
-                    (kWalk / "script.txt").string(), "--seconds", "20"});
+  const WalkFixture walk("progression");
+  const WalkResult r = walk.Run({}, ForSeconds("20"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
 
-  const json save = json::parse(ReadAll(data / "save.json"));
+  const json& save = r.save;
   const json& player = save["listPlayer"][0];
   EXPECT_EQ(player["level"], 10);
   EXPECT_EQ(player["gem"], 1);
@@ -49,22 +40,19 @@ TEST(ProgressionWalk, LevelsUpTrainsRaisesAnArtAndTradesGems) {
   EXPECT_EQ(save["list心法"][1]["level"], 1);
   EXPECT_TRUE(save["listBoss"][0]["isLock"]);
 
-  const json settings = json::parse(ReadAll(data / "settings.json"));
+  const json settings = walk.Settings();
   EXPECT_TRUE(settings.contains("按钮是否解锁")) << settings.dump();
 }
 
 // After the level-up the button hides (190 of 2000 experience): a second
 // click finds it hidden and the run exits 3, naming the line.
 TEST(ProgressionWalk, ClickingTheHiddenLevelUpButtonExitsThree) {
-  TempDir dir;
-  const std::filesystem::path data = PrepareData(dir);
-  const std::filesystem::path script = dir.Write("hidden.txt",
-                                                 "0.5 click Canvas/底部控制Panel/角色\n"
-                                                 "1 click Canvas/中部显示Panel/角色Panel/升级\n"
-                                                 "1.5 click Canvas/中部显示Panel/角色Panel/升级\n");
-  const runner_test::ProcessResult r =
-      RunSwordsman({"--headless", "--main-scene", "--data-dir", data.string(), "--script",
-                    script.string(), "--seconds", "5"});
+  const WalkFixture walk("progression");
+  const auto script = walk.dir().Write("hidden.txt",
+                                       "0.5 click Canvas/底部控制Panel/角色\n"
+                                       "1 click Canvas/中部显示Panel/角色Panel/升级\n"
+                                       "1.5 click Canvas/中部显示Panel/角色Panel/升级\n");
+  const WalkResult r = walk.Run(script, ForSeconds("5"));
   EXPECT_EQ(r.exitCode, 3) << r.err;
   EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("hidden"), std::string::npos) << r.err;

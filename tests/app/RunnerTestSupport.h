@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -175,13 +176,74 @@ inline std::filesystem::path WalkDir(const std::string& name) {
   return std::filesystem::path(SWORDSMAN_SOURCE_DIR) / "tests" / "walks" / name;
 }
 
-// A data folder under `dir` holding a copy of the walk's save.json.
-inline std::filesystem::path PrepareWalkData(const TempDir& dir,
-                                             const std::filesystem::path& walk) {
-  const std::filesystem::path data = dir.path() / "data";
-  std::filesystem::create_directories(data);
-  std::filesystem::copy_file(walk / "save.json", data / "save.json");
-  return data;
+// The text of `p` parsed as JSON; null when the file is missing or not JSON.
+inline nlohmann::json ReadJson(const std::filesystem::path& p) {
+  if (!std::filesystem::exists(p)) return nullptr;
+  nlohmann::json j = nlohmann::json::parse(ReadAll(p), nullptr, false);
+  return j.is_discarded() ? nlohmann::json() : j;
 }
+
+// What a walk run gives: the exit code, stdout and stderr, and the save it
+// left (null when none was written).
+struct WalkResult : ProcessResult {
+  nlohmann::json save;
+};
+
+// How a walk run starts: in the main scene unless told otherwise; the seed and
+// the seconds when set; then `more` arguments; `env` is added to the
+// no-display environment.
+struct WalkOptions {
+  bool mainScene = true;
+  std::optional<unsigned> seed;
+  std::string seconds;
+  std::vector<std::string> more;
+  std::map<std::string, std::optional<std::string>> env;
+};
+
+// A walk of tests/walks/NAME run by the executable, headless, in a temporary
+// data folder that starts with a copy of the walk's save.json (when it has
+// one). With no name the data folder starts empty.
+class WalkFixture {
+ public:
+  explicit WalkFixture(const std::string& walk = "") {
+    std::filesystem::create_directories(data());
+    if (walk.empty()) return;
+    walk_ = WalkDir(walk);
+    if (std::filesystem::exists(walk_ / "save.json"))
+      std::filesystem::copy_file(walk_ / "save.json", data() / "save.json");
+  }
+
+  // The walk's folder, and a script in it.
+  const std::filesystem::path& walk() const { return walk_; }
+  std::filesystem::path Script(const std::string& name = "script.txt") const {
+    return walk_ / name;
+  }
+  // The temporary folder holding the data folder, for scripts of the test's own.
+  const TempDir& dir() const { return dir_; }
+  std::filesystem::path data() const { return dir_.path() / "data"; }
+  nlohmann::json Save() const { return ReadJson(data() / "save.json"); }
+  nlohmann::json Settings() const { return ReadJson(data() / "settings.json"); }
+
+  // Runs `script` (the walk's own script.txt when empty).
+  WalkResult Run(const std::filesystem::path& script = {}, const WalkOptions& options = {}) const {
+    std::vector<std::string> args = {"--headless"};
+    if (options.mainScene) args.push_back("--main-scene");
+    args.insert(args.end(), {"--data-dir", data().string(), "--script",
+                             (script.empty() ? Script() : script).string()});
+    if (options.seed) args.insert(args.end(), {"--seed", std::to_string(*options.seed)});
+    if (!options.seconds.empty()) args.insert(args.end(), {"--seconds", options.seconds});
+    args.insert(args.end(), options.more.begin(), options.more.end());
+    auto env = NoDisplay();
+    for (const auto& [k, v] : options.env) env[k] = v;
+    WalkResult r;
+    static_cast<ProcessResult&>(r) = RunSwordsman(args, env);
+    r.save = Save();
+    return r;
+  }
+
+ private:
+  TempDir dir_;
+  std::filesystem::path walk_;
+};
 
 }  // namespace runner_test

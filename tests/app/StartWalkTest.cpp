@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,64 +15,59 @@ namespace {
 namespace fs = std::filesystem;
 using runner_test::ProcessResult;
 using runner_test::ReadAll;
-using runner_test::RunSwordsman;
-using runner_test::TempDir;
+using runner_test::WalkFixture;
+using runner_test::WalkOptions;
 
-const fs::path kWalk = fs::path(SWORDSMAN_SOURCE_DIR) / "tests" / "walks" / "start";
-
-// No display, and a configuration folder of the test's own (empty unless written).
-std::map<std::string, std::optional<std::string>> Env(const TempDir& dir) {
-  auto env = runner_test::NoDisplay();
-  env["XDG_CONFIG_HOME"] = (dir.path() / "config").string();
-  return env;
-}
-
-ProcessResult Walk(const TempDir& dir, const fs::path& script, std::vector<std::string> more = {}) {
-  std::vector<std::string> args = {"--headless", "--data-dir", (dir.path() / "data").string(),
-                                   "--script", script.string()};
-  args.insert(args.end(), more.begin(), more.end());
-  return RunSwordsman(args, Env(dir));
+// A run from the start scene, with a configuration folder of the test's own
+// (empty unless written). The walk has no save: the data folder starts empty.
+ProcessResult Walk(const WalkFixture& walk, const fs::path& script,
+                   std::vector<std::string> more = {}) {
+  WalkOptions options;
+  options.mainScene = false;
+  options.more = std::move(more);
+  options.env["XDG_CONFIG_HOME"] = (walk.dir().path() / "config").string();
+  return walk.Run(script, options);
 }
 
 TEST(StartWalk, SignInAdmissionAndStartThenASecondRunWithoutLogin) {
-  TempDir dir;
-  ProcessResult r = Walk(dir, kWalk / "script.txt");
+  const WalkFixture walk("start");
+  ProcessResult r = Walk(walk, walk.Script());
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.err.find("built-in sample values"), std::string::npos) << r.err;
-  EXPECT_TRUE(fs::exists(dir.path() / "data" / "save.json"));
-  EXPECT_TRUE(fs::exists(dir.path() / "data" / "platform-token"));
+  EXPECT_TRUE(fs::exists(walk.data() / "save.json"));
+  EXPECT_TRUE(fs::exists(walk.data() / "platform-token"));
 
-  fs::remove(dir.path() / "data" / "save.json");
-  r = Walk(dir, kWalk / "again.txt");
+  fs::remove(walk.data() / "save.json");
+  r = Walk(walk, walk.Script("again.txt"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_TRUE(fs::exists(dir.path() / "data" / "save.json"));
+  EXPECT_TRUE(fs::exists(walk.data() / "save.json"));
 
   // The settings wipe (key D in the main scene) keeps the sign-in.
-  const auto wipe = dir.Write("wipe.txt",
-                              "0.2 wait Canvas/GameStar\n0.2 click Canvas/GameStar\n"
-                              "0.2 wait Canvas/顶部控制Panel\n0.5 key d\n1 quit\n");
-  ASSERT_EQ(Walk(dir, wipe).exitCode, 0);
-  r = Walk(dir, kWalk / "again.txt");
+  const auto wipe = walk.dir().Write("wipe.txt",
+                                     "0.2 wait Canvas/GameStar\n0.2 click Canvas/GameStar\n"
+                                     "0.2 wait Canvas/顶部控制Panel\n0.5 key d\n1 quit\n");
+  ASSERT_EQ(Walk(walk, wipe).exitCode, 0);
+  r = Walk(walk, walk.Script("again.txt"));
   EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 TEST(StartWalk, ARefusedUserNeverSeesStart) {
-  TempDir dir;
+  const WalkFixture walk("start");
   const auto sample = ReadAll(fs::path(SWORDSMAN_SOURCE_DIR) / "config.sample.json");
   std::string refused = sample;
   const std::string from = "\"test-union-0001\"";
   refused.replace(refused.find(from), from.size(), "\"user-2\"");  // the sample's policy: 1030
-  const auto config = dir.Write("refused.json", refused);
-  const ProcessResult r = Walk(dir, kWalk / "script.txt", {"--config", config.string()});
+  const auto config = walk.dir().Write("refused.json", refused);
+  const ProcessResult r = Walk(walk, walk.Script(), {"--config", config.string()});
   EXPECT_EQ(r.exitCode, 3) << r.err;
   EXPECT_NE(r.err.find("line 10"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("'Canvas/GameStar' was not shown within 30 s"), std::string::npos) << r.err;
-  EXPECT_TRUE(fs::exists(dir.path() / "data" / "platform-token"));  // signed in, not admitted
+  EXPECT_TRUE(fs::exists(walk.data() / "platform-token"));  // signed in, not admitted
 }
 
 TEST(StartWalk, NoConfigurationValueTokenOrProfileDataReachesTheOutput) {
-  TempDir dir;
-  const auto config = dir.Write("marked.json", R"({
+  const WalkFixture walk("start");
+  const auto config = walk.dir().Write("marked.json", R"({
     "platform.clientId": "mark3rc1ient0000ab",
     "platform.clientToken": "MARKERtoken0000000000000000000000000000x",
     "platform.serverUrl": "https://MARKER.example",
@@ -86,11 +79,11 @@ TEST(StartWalk, NoConfigurationValueTokenOrProfileDataReachesTheOutput) {
     "standin.kit.policy": "MARKER-OTHER=1030"
   })");
   // A first run that signs in, a second that finds the sign-in; both start.
-  ProcessResult first = Walk(dir, kWalk / "script.txt", {"--config", config.string()});
+  ProcessResult first = Walk(walk, walk.Script(), {"--config", config.string()});
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  ProcessResult second = Walk(dir, kWalk / "again.txt", {"--config", config.string()});
+  ProcessResult second = Walk(walk, walk.Script("again.txt"), {"--config", config.string()});
   ASSERT_EQ(second.exitCode, 0) << second.err;
-  const std::string token = ReadAll(dir.path() / "data" / "platform-token");
+  const std::string token = ReadAll(walk.data() / "platform-token");
   ASSERT_EQ(token.size(), 40u);
   for (const ProcessResult* r : {&first, &second}) {
     for (const std::string* text : {&r->out, &r->err}) {
