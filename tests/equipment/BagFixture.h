@@ -1,26 +1,24 @@
 #pragma once
-// BagFixture: the main scene of a first run with the battle held (no enemy
-// reaches the player), the sound recorded, and handles on the bag, its
-// popups and their widgets. Records are made with Piece() and Gem().
+// BagFixture: the main scene of a first run (BattleFixture) with the battle
+// held (no enemy reaches the player), and handles on the bag, its popups and
+// their widgets. Records are made with Piece() and Gem().
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "battle/BattleFixture.h"
 #include "battle/GameManager.h"
 #include "data/DataManager.h"
 #include "equipment/GemPanel.h"
 #include "equipment/KnapsackPanel.h"
 #include "equipment/已穿戴Panel.h"
 #include "equipment/未穿戴Panel.h"
-#include "platform/Audio.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
-#include "scenes/MainScene.h"
 
-class BagFixture : public GameFixture {
+class BagFixture : public BattleFixture {
  protected:
   static constexpr const char* kBag = "Canvas/中部显示Panel/KnapsackPanel";
   static constexpr const char* kDetail = "Canvas/中部显示Panel/KnapsackPanel/未穿戴Panel";
@@ -28,16 +26,12 @@ class BagFixture : public GameFixture {
   static constexpr const char* kGem = "Canvas/中部显示Panel/KnapsackPanel/GemPanel";
 
   void SetUp() override {
-    GameFixture::SetUp();
-    world().audio = &audio;
-    world().RegisterScene(kMainSceneIndex, &BuildMainScene);
-    world().LoadSceneNow(kMainSceneIndex);
-    GameManager::Instance->isGame = false;
+    BattleFixture::SetUp();
+    game().isGame = false;
     Frame();  // first-frame steps: the top bar's counters, the player's totals
   }
 
   DataManager& data() { return *DataManager::Instance; }
-  DataPlayer& player() { return *data().listPlayer[0]; }
   eng::GameObject& Object(const std::string& path) {
     eng::GameObject* o = world().FindPath(path);
     EXPECT_NE(o, nullptr) << path;
@@ -53,7 +47,6 @@ class BagFixture : public GameFixture {
   // Taps slot i through its button's listeners.
   void Tap(int i) { Slot(i).GetComponent<eng::Button>()->Click(); }
   void Press(const std::string& path) { Object(path).GetComponent<eng::Button>()->Click(); }
-  void Frame() { world().Tick(1.f / 60.f); }
 
   std::string TextAt(const std::string& path) {
     return Object(path).GetComponent<eng::Text>()->text;
@@ -62,12 +55,6 @@ class BagFixture : public GameFixture {
     return Object(path).GetComponent<eng::Text>()->color;
   }
   bool Shown(const std::string& path) { return Object(path).activeInHierarchy(); }
-
-  std::vector<std::string> Cues() const {
-    std::vector<std::string> cues;
-    for (const auto& play : audio.plays()) cues.push_back(play.clip);
-    return cues;
-  }
 
   // A dropped, unappraised piece of `type` and `level`.
   static DataGoodPtr Piece(const std::string& type, int level,
@@ -90,6 +77,4 @@ class BagFixture : public GameFixture {
   static DataGoodPtr Gem(const std::string& kind, int level, int attribute, int money) {
     return std::make_shared<DataGood>("Gem", kind, money, attribute, level, false);
   }
-
-  eng::RecordingAudioBackend audio;
 };

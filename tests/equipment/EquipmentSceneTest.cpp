@@ -53,7 +53,7 @@ TEST_F(EquipmentSceneTest, BothEquipmentPopupsShowTogetherBelowTheTabsWithEveryB
   OpenBag();
   data().listEquip[0]->is鉴定 = true;  // so that the wear button shows too
   data().listEquip[0]->listAttribute = std::vector<int32_t>(9, 0);
-  player().level = 10;
+  record().level = 10;
   Tap(0);
   ASSERT_TRUE(Shown(kDetail));
   ASSERT_TRUE(Shown(kWorn));

@@ -82,9 +82,9 @@ TEST_F(PopupTest, TheGemPopupShowsTheGemAndItsSaleEmptiesItsPlace) {
   EXPECT_EQ(TextAt(G("售价")), "售价:500");
   EXPECT_EQ(TextAt(G("等级")), "等级:1");
   EXPECT_EQ(TextAt(G("属性")), "+40攻击");
-  const int32_t money = player().money;
+  const int32_t money = record().money;
   Press(G("出售"));
-  EXPECT_EQ(player().money, money + 500);
+  EXPECT_EQ(record().money, money + 500);
   ASSERT_EQ(data().listGem.size(), 1u);
   EXPECT_EQ(data().listGem[0]->name, "闪避宝石");
   EXPECT_FALSE(Shown(kGem));
@@ -101,10 +101,10 @@ TEST_F(PopupTest, AGemGoneFromTheListUnderTheOpenPopupSellsNothing) {
   Tap(0);
   data().listGem.erase(data().listGem.begin());  // taken by an inlay meanwhile
   audio.Clear();
-  const int32_t money = player().money;
+  const int32_t money = record().money;
   Press(G("出售"));
   EXPECT_FALSE(Shown(kGem));
-  EXPECT_EQ(player().money, money);
+  EXPECT_EQ(record().money, money);
   EXPECT_EQ(data().listGem, DataGoodList{other});
   EXPECT_TRUE(Cues().empty());
 }

@@ -50,7 +50,7 @@ TEST_F(DetailTest, TheQualityDrawComesFirstAndItsBandEdgesFollowTheLevel) {
         Case{40, 31, "普通"}, Case{50, 5, "史诗"}, Case{50, 6, "稀有"}, Case{50, 20, "稀有"},
         Case{50, 21, "普通"}, Case{60, 5, "史诗"}, Case{60, 21, "普通"}}) {
     SCOPED_TRACE(std::to_string(c.level) + " / " + std::to_string(c.roll));
-    player().money = 100000;
+    record().money = 100000;
     OpenFirst(Piece("Sword", c.level));
     const std::vector<Draw> draws = Appraise({c.roll, 1, 100, 100, 100});
     ASSERT_FALSE(draws.empty());
@@ -70,7 +70,7 @@ TEST_F(DetailTest, TheBaseRangeFollowsLevelQualityAndTheSlotsGroup) {
                         Case{"Armor", 40, 11, {41, 81}}, Case{"Helmet", 10, 61, {50, 101}},
                         Case{"Boot", 60, 5, {1201, 1801}}, Case{"Helmet", 20, 30, {401, 601}}}) {
     SCOPED_TRACE(std::string(c.type) + std::to_string(c.level));
-    player().money = 100000;
+    record().money = 100000;
     OpenFirst(Piece(c.type, c.level));
     const std::vector<Draw> draws = Appraise({c.roll, c.base.first, 100, 100, 100});
     ASSERT_GE(draws.size(), 2u);
@@ -80,18 +80,18 @@ TEST_F(DetailTest, TheBaseRangeFollowsLevelQualityAndTheSlotsGroup) {
 }
 
 TEST_F(DetailTest, AStarterIsEpicWithoutADrawAndItsBaseGoesToItsGroupsEntry) {
-  player().money = 0;  // its fee is 0
+  record().money = 0;  // its fee is 0
   OpenFirst(Piece("Helmet", 10, "新手装"));
   const std::vector<Draw> draws = Appraise({250, 100, 100, 100});
   EXPECT_EQ(draws, (std::vector<Draw>{{201, 301}, {1, 101}, {1, 101}, {1, 101}}));
   EXPECT_EQ(First().equip品质, "史诗");
   EXPECT_EQ(*First().listAttribute, (std::vector<int32_t>{0, 0, 250, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Cues(), (std::vector<std::string>{"ui_appraise", "epic"}));
-  EXPECT_EQ(player().money, 0);
+  EXPECT_EQ(record().money, 0);
 }
 
 TEST_F(DetailTest, EachWonTryDrawsAKindAndTheExtrasFollowInTryOrder) {
-  player().money = 1000;
+  record().money = 1000;
   OpenFirst(Piece("Sword", 20));
   // Epic: quality, base, then chance 1 (won), kind 0, chance 2 (lost), chance 3 (won), kind 7.
   const std::vector<Draw> draws = Appraise({30, 90, 30, 0, 31, 1, 7});
@@ -120,7 +120,7 @@ TEST_F(DetailTest, TheVectorTakesTheLastOfAKindSkipsUnknownKindsAndFillsByGroup)
            Case{"Glove", {31, 60, 1, 8, 1, 3}, {60, 0, 0, 100, 0, 0, 0, 0, 20}},  // rates
        }) {
     SCOPED_TRACE(c.type);
-    player().money = 1000;
+    record().money = 1000;
     OpenFirst(Piece(c.type, 20));
     Appraise(c.draws);
     EXPECT_EQ(*First().listAttribute, c.vector);
@@ -130,15 +130,15 @@ TEST_F(DetailTest, TheVectorTakesTheLastOfAKindSkipsUnknownKindsAndFillsByGroup)
   piece->list附加属性 = Data附加属性List{std::make_shared<Data附加属性>("未知", 99),
                                          std::make_shared<Data附加属性>(std::nullopt, 7),
                                          std::make_shared<Data附加属性>("格挡率", 5)};
-  player().money = 1000;
+  record().money = 1000;
   OpenFirst(piece);
   Appraise({61, 100, 100});
   EXPECT_EQ(*First().listAttribute, (std::vector<int32_t>{0, 0, 100, 0, 0, 0, 0, 0, 5}));
 }
 
 TEST_F(DetailTest, AnOffTableLevelPaysItsFeeGetsNoQualityAndNineZerosAndIsThenWearable) {
-  player().money = 1000;
-  player().level = 20;
+  record().money = 1000;
+  record().level = 20;
   OpenFirst(Piece("Sword", 15));
   EXPECT_EQ(TextAt(Line("鉴定/鉴定费用")), "需银两:150");
   EXPECT_EQ(TextAt(Line("售价")), "售价:225");
@@ -146,7 +146,7 @@ TEST_F(DetailTest, AnOffTableLevelPaysItsFeeGetsNoQualityAndNineZerosAndIsThenWe
   EXPECT_EQ(draws, (std::vector<Draw>{{1, 101}}));  // the quality draw only
   EXPECT_FALSE(First().equip品质.has_value());
   EXPECT_EQ(*First().listAttribute, std::vector<int32_t>(9, 0));
-  EXPECT_EQ(player().money, 850);
+  EXPECT_EQ(record().money, 850);
   EXPECT_TRUE(Cues().empty());
   EXPECT_EQ(TextAt(Line("品质")), "");
   EXPECT_TRUE(Shown(Line("穿戴")));
@@ -198,7 +198,7 @@ TEST_F(DetailTest, CommonAndRareAppraisalsShowTheirLinesAndOneCue) {
   for (const Case& c : {Case{61, {10, 1}, "普通", {true, false, false}, "防御力+20"},
                         Case{31, {100, 100}, "稀有", {true, true, false}, "附加属性:无"}}) {
     SCOPED_TRACE(c.quality);
-    player().money = 1000;
+    record().money = 1000;
     OpenFirst(Piece("Armor", 10));
     std::vector<int> draws{c.roll, 10};
     draws.insert(draws.end(), c.tries.begin(), c.tries.end());
@@ -214,33 +214,33 @@ TEST_F(DetailTest, CommonAndRareAppraisalsShowTheirLinesAndOneCue) {
 }
 
 TEST_F(DetailTest, SilverAtTheFeeAppraisesAndOneBelowOnlyPlaysTheErrorCue) {
-  player().money = 99;
+  record().money = 99;
   OpenFirst(Piece("Sword", 10));
   EXPECT_TRUE(Appraise({30, 45, 100, 100, 100}).empty());
   EXPECT_EQ(Cues(), std::vector<std::string>{"ui_error"});
   EXPECT_FALSE(First().is鉴定);
-  EXPECT_EQ(player().money, 99);
+  EXPECT_EQ(record().money, 99);
   EXPECT_EQ(world().random().scriptedLeft(), 5u);
 
-  player().money = 100;
+  record().money = 100;
   audio.Clear();
   Appraise({30, 45, 100, 100, 100});
   EXPECT_TRUE(First().is鉴定);
-  EXPECT_EQ(player().money, 0);
+  EXPECT_EQ(record().money, 0);
   EXPECT_EQ(TextAt("Canvas/顶部控制Panel/银两/Text"), "0");
 }
 
 TEST_F(DetailTest, TheWearButtonFollowsThePlayersLevelFromTheNextFrame) {
   DataGoodPtr piece = Appraised("Sword", 30, "普通", 40);
-  player().level = 29;
+  record().level = 29;
   OpenFirst(piece);
   EXPECT_FALSE(Shown(Line("穿戴")));
   Frame();
   EXPECT_FALSE(Shown(Line("穿戴")));
-  player().level = 30;
+  record().level = 30;
   Frame();
   EXPECT_TRUE(Shown(Line("穿戴")));
-  player().level = 29;
+  record().level = 29;
   Frame();
   EXPECT_FALSE(Shown(Line("穿戴")));
 }
@@ -249,7 +249,7 @@ TEST_F(DetailTest, AWearPressAboveTheLevelOrBeforeTheAppraisalDoesNothing) {
   for (const bool appraised : {false, true}) {
     SCOPED_TRACE(appraised);
     DataGoodPtr piece = appraised ? Appraised("Sword", 30, "普通", 40) : Piece("Sword", 10);
-    player().level = appraised ? 29 : 60;
+    record().level = appraised ? 29 : 60;
     OpenFirst(piece);
     Object(Line("穿戴")).SetActive(true);  // as if shown a moment ago
     Press(Line("穿戴"));
@@ -261,24 +261,24 @@ TEST_F(DetailTest, AWearPressAboveTheLevelOrBeforeTheAppraisalDoesNothing) {
 }
 
 TEST_F(DetailTest, WearingIntoAnEmptySlotTakesThePieceOutOfTheBag) {
-  player().level = 10;
+  record().level = 10;
   DataGoodPtr piece = Appraised("Glove", 10, "史诗", 45);
   (*piece->listAttribute)[0] = 45;
   OpenFirst(piece);
   const size_t before = data().listEquip.size();
-  const int32_t attack = player().AtAmount;
+  const int32_t attack = record().AtAmount;
   Press(Line("穿戴"));
   EXPECT_EQ(data().listCharacterEquip[1], piece);
   EXPECT_EQ(data().listEquip.size(), before - 1);
   EXPECT_FALSE(Shown(kDetail));
   EXPECT_FALSE(Shown(kWorn));
   EXPECT_EQ(Cues(), std::vector<std::string>{"ui_wear"});
-  EXPECT_EQ(player().AtAmount, attack + 45);
+  EXPECT_EQ(record().AtAmount, attack + 45);
   EXPECT_FALSE(Slot(static_cast<int>(before) - 1).activeSelf());  // the grid was refreshed
 }
 
 TEST_F(DetailTest, WearingIntoAnOccupiedSlotPutsTheWornPieceAtTheSameIndex) {
-  player().level = 10;
+  record().level = 10;
   DataGoodPtr worn = Appraised("Sword", 10, "普通", 12);
   data().listCharacterEquip[0] = worn;
   DataGoodPtr piece = Appraised("Sword", 10, "史诗", 48);
@@ -301,9 +301,9 @@ TEST_F(DetailTest, ASalePaysThePriceRemovesThePieceAndLeavesTheWornPopupOpen) {
   DataGoodPtr piece = Piece("Armor", 30);
   OpenFirst(piece);
   ASSERT_TRUE(Shown(kWorn));
-  const int32_t money = player().money;
+  const int32_t money = record().money;
   Press(Line("出售"));
-  EXPECT_EQ(player().money, money + 900);
+  EXPECT_EQ(record().money, money + 900);
   EXPECT_EQ(equipment::IndexOf(data().listEquip, piece), std::nullopt);
   EXPECT_FALSE(Shown(kDetail));
   EXPECT_TRUE(Shown(kWorn));
@@ -319,9 +319,9 @@ TEST_F(DetailTest, TheScreenKeepsItsPieceWhenTheListChangesUnderIt) {
   // Another piece lands in front: the sale still sells the piece shown.
   DataGoodPtr other = Piece("Boot", 10);
   data().listEquip.insert(data().listEquip.begin(), other);
-  const int32_t money = player().money;
+  const int32_t money = record().money;
   Press(Line("出售"));
-  EXPECT_EQ(player().money, money + 400);
+  EXPECT_EQ(record().money, money + 400);
   EXPECT_EQ(data().listEquip[0], other);
   EXPECT_EQ(equipment::IndexOf(data().listEquip, piece), std::nullopt);
 
@@ -329,8 +329,8 @@ TEST_F(DetailTest, TheScreenKeepsItsPieceWhenTheListChangesUnderIt) {
   for (const char* button : {"鉴定", "穿戴", "出售"}) {
     SCOPED_TRACE(button);
     DataGoodPtr gone = Appraised("Sword", 10, "普通", 12);
-    player().level = 10;
-    player().money = 500;
+    record().level = 10;
+    record().money = 500;
     OpenFirst(gone);
     gone->is鉴定 = std::string(button) != "鉴定";
     data().listEquip.erase(data().listEquip.begin());
@@ -339,7 +339,7 @@ TEST_F(DetailTest, TheScreenKeepsItsPieceWhenTheListChangesUnderIt) {
     world().random().Script({30, 45, 100, 100, 100});
     Press(Line(button));
     EXPECT_FALSE(Shown(kDetail));
-    EXPECT_EQ(player().money, 500);
+    EXPECT_EQ(record().money, 500);
     EXPECT_EQ(data().listEquip.size(), count);
     EXPECT_EQ(data().listCharacterEquip[0], nullptr);
     EXPECT_TRUE(Cues().empty());

@@ -1,46 +1,31 @@
 #pragma once
-// ProgressionFixture: the main scene of a first run with the battle held
-// (nothing fights, so experience and silver change only by the screens), the
-// first frame run, the sound recorded, and helpers that open a screen the way
-// its tab does.
+// ProgressionFixture: the main scene of a first run (BattleFixture) with the
+// battle held (nothing fights, so experience and silver change only by the
+// screens), the first frame run, the sound cleared, and helpers that open a
+// screen the way its tab does.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "battle/BattleFixture.h"
 #include "battle/GameManager.h"
 #include "data/DataManager.h"
-#include "platform/Audio.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
-#include "scenes/MainScene.h"
 
-class ProgressionFixture : public GameFixture {
+class ProgressionFixture : public BattleFixture {
  protected:
-  static constexpr float kFrame = 1.f / 60.f;
   static constexpr const char* kMiddle = "Canvas/中部显示Panel/";
 
   void SetUp() override {
-    GameFixture::SetUp();
-    world().audio = &audio;
-    world().RegisterScene(kMainSceneIndex, &BuildMainScene);
-    world().LoadSceneNow(kMainSceneIndex);
-    GameManager::Instance->isGame = false;
+    BattleFixture::SetUp();
+    game().isGame = false;
     Frame();  // first frame: the totals and the counters
     audio.Clear();
   }
 
-  void Frame() { world().Tick(kFrame); }
-  std::vector<std::string> Cues() const {
-    std::vector<std::string> cues;
-    for (const auto& play : audio.plays()) cues.push_back(play.clip);
-    return cues;
-  }
-
   DataManager& data() { return *DataManager::Instance; }
-  DataPlayer& record() { return *data().listPlayer[0]; }
-  GameManager& game() { return *GameManager::Instance; }
 
   eng::GameObject& At(const std::string& path) {
     eng::GameObject* o = world().FindPath(path);
@@ -70,6 +55,4 @@ class ProgressionFixture : public GameFixture {
     toggle->SetIsOn(false);
     toggle->SetIsOn(true);
   }
-
-  eng::RecordingAudioBackend audio;
 };
