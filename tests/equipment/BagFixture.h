@@ -78,3 +78,30 @@ class BagFixture : public BattleFixture {
     return std::make_shared<DataGood>("Gem", kind, money, attribute, level, false);
   }
 };
+
+// A screen that one of the bag's buttons opens (synthesis, inlay): the bag is
+// open from the start, paths are taken below the screen, and its choice
+// buttons carry a "Select" marker.
+class BagScreenFixture : public BagFixture {
+ protected:
+  // `button` is the bag's button that opens the bag's child `name`.
+  BagScreenFixture(const char* button, const char* name)
+      : screen(std::string(kBag) + "/" + name), button_(button) {}
+
+  void SetUp() override {
+    BagFixture::SetUp();
+    OpenBag();
+  }
+  std::string S(const std::string& path) const { return screen + "/" + path; }
+  // A press of the bag's button, with the sound cleared after it.
+  void Open() {
+    Press(std::string(kBag) + "/" + button_);
+    audio.Clear();
+  }
+  bool Marked(const std::string& button) { return Shown(S(button) + "/Select"); }
+
+  const std::string screen;  // the screen's path
+
+ private:
+  const std::string button_;
+};

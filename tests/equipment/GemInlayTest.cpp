@@ -13,18 +13,9 @@
 
 namespace {
 
-class InlayTest : public BagFixture {
+class InlayTest : public BagScreenFixture {
  protected:
-  static constexpr const char* kScreen = "Canvas/中部显示Panel/KnapsackPanel/镶嵌Panel";
-  void SetUp() override {
-    BagFixture::SetUp();
-    OpenBag();
-  }
-  static std::string S(const std::string& path) { return std::string(kScreen) + "/" + path; }
-  void Open() {
-    Press(std::string(kBag) + "/镶嵌");
-    audio.Clear();
-  }
+  InlayTest() : BagScreenFixture("镶嵌", "镶嵌Panel") {}
   // Wears an appraised piece of `type` and `level` with a nine-entry vector.
   DataGoodPtr Wear(int slot, const std::string& type, int level, int32_t base = 45) {
     DataGoodPtr piece = Appraised(type, level, "普通", base);
@@ -37,13 +28,12 @@ class InlayTest : public BagFixture {
     Press(S(std::string("宝石选择Panel/") + gem));
     Press(S("最终镶嵌Panel/镶嵌"));
   }
-  bool Marked(const std::string& button) { return Shown(S(button) + "/Select"); }
   装备提示& Hint() { return *Object(S("装备提示")).GetComponent<装备提示>(); }
 };
 
 TEST_F(InlayTest, OpeningShowsTheScreenAsAfterInitUI) {
   Open();
-  EXPECT_TRUE(Shown(kScreen));
+  EXPECT_TRUE(Shown(screen));
   for (const char* hidden : {"最终镶嵌Panel", "镶嵌成功Panel", "宝石选择Panel", "装备提示",
                              "已镶嵌", "应镶嵌", "宝石提示"})
     EXPECT_FALSE(Shown(S(hidden))) << hidden;
@@ -52,7 +42,7 @@ TEST_F(InlayTest, OpeningShowsTheScreenAsAfterInitUI) {
     EXPECT_NE(Object(S(slot) + "/Icon").GetComponent<eng::Image>()->sprite, nullptr) << slot;
   }
   Press(S("关闭"));
-  EXPECT_FALSE(Shown(kScreen));
+  EXPECT_FALSE(Shown(screen));
 }
 
 TEST_F(InlayTest, SlotPressesEmptyTwiceThenWornThenFullThenTheSameAgain) {

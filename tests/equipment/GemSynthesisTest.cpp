@@ -11,19 +11,9 @@
 
 namespace {
 
-class SynthesisTest : public BagFixture {
+class SynthesisTest : public BagScreenFixture {
  protected:
-  static constexpr const char* kScreen = "Canvas/中部显示Panel/KnapsackPanel/合成Panel";
-  void SetUp() override {
-    BagFixture::SetUp();
-    OpenBag();
-  }
-  static std::string S(const std::string& path) { return std::string(kScreen) + "/" + path; }
-  void Open() {
-    Press(std::string(kBag) + "/合成");
-    audio.Clear();
-  }
-  bool Marked(const std::string& button) { return Shown(S(button) + "/Select"); }
+  SynthesisTest() : BagScreenFixture("合成", "合成Panel") {}
   std::string Prompt() { return TextAt(S("提示Panel/TextContent")); }
   eng::Color PromptColor() { return ColorAt(S("提示Panel/TextContent")); }
   void Synthesize(const char* kind, const char* level) {
@@ -38,7 +28,7 @@ class SynthesisTest : public BagFixture {
 };
 
 TEST_F(SynthesisTest, TheSceneNamesTheNineKindsAndTheLevelsTwoToSix) {
-  合成Panel& panel = *Object(kScreen).GetComponent<合成Panel>();
+  合成Panel& panel = *Object(screen).GetComponent<合成Panel>();
   std::vector<std::string> kinds, levels;
   for (const auto& b : panel.list宝石选择) kinds.push_back(b->gameObject().name);
   for (const auto& b : panel.list级别选择) levels.push_back(b->gameObject().name);
@@ -54,14 +44,14 @@ TEST_F(SynthesisTest, OpeningHidesThePopupsAndShowsTheScreenAsAfterInitUI) {
   Tap(0);
   ASSERT_TRUE(Shown(kDetail));
   Open();
-  EXPECT_TRUE(Shown(kScreen));
+  EXPECT_TRUE(Shown(screen));
   EXPECT_FALSE(Shown(kDetail));
   EXPECT_FALSE(Shown(S("最终合成Panel")));
   EXPECT_FALSE(Shown(S("合成成功Panel")));
   EXPECT_FALSE(Shown(S("级别选择Panel")));
   EXPECT_EQ(Prompt(), "选择宝石");
   Press(S("关闭"));
-  EXPECT_FALSE(Shown(kScreen));
+  EXPECT_FALSE(Shown(screen));
 }
 
 TEST_F(SynthesisTest, AKindPressMarksItAndOpensTheLevelChoice) {
@@ -187,7 +177,7 @@ TEST_F(SynthesisTest, TheNewGemKeepsItsAbsentFieldsThroughSaveAndLoad) {
 }
 
 TEST_F(SynthesisTest, LevelNamesReadAsDecimalsOfAnyLengthAndOthersAreRefusedWithALogLine) {
-  合成Panel& panel = *Object(kScreen).GetComponent<合成Panel>();
+  合成Panel& panel = *Object(screen).GetComponent<合成Panel>();
   eng::GameObject& levels = Object(S("级别选择Panel"));
   for (const char* name : {"12", "x2"}) {
     eng::GameObject& button = world().CreateObject(name, &levels);
@@ -226,7 +216,7 @@ TEST_F(SynthesisTest, TheConfirmRefusesWhenTheGemsAreGoneOrTheKindHasNoValue) {
 }
 
 TEST_F(SynthesisTest, TheConfirmRefusesAKindTheValueTableLacksAndKeepsTheGems) {
-  合成Panel& panel = *Object(kScreen).GetComponent<合成Panel>();
+  合成Panel& panel = *Object(screen).GetComponent<合成Panel>();
   eng::GameObject& button = world().CreateObject("奇异宝石", &Object(S("宝石选择")));
   button.AddComponent<eng::RectTransform>();
   world().CreateObject("Select", &button);
