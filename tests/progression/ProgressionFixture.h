@@ -49,6 +49,13 @@ class ProgressionFixture : public BattleFixture {
     screen.SetActive(true);
     return *screen.GetComponent<T>();
   }
+  // Shows the screen `name` and runs its RefreshUI, as its tab does.
+  template <class T>
+  T& OpenRefreshed(const std::string& name) {
+    T& panel = Open<T>(name);
+    panel.RefreshUI();
+    return panel;
+  }
   // What a technique tab does: entry toggle 0 off, then on.
   void SelectFirstEntry(const std::string& screen, const std::string& firstToggle) {
     auto* toggle = Screen(screen + "/" + firstToggle).GetComponent<eng::Toggle>();

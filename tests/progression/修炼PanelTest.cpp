@@ -15,10 +15,15 @@ namespace {
 class 修炼PanelTest : public ProgressionFixture {
  protected:
   修炼Panel& OpenTraining() {
-    修炼Panel& panel = Open<修炼Panel>("修炼Panel");
-    panel.RefreshUI();
+    修炼Panel& panel = OpenRefreshed<修炼Panel>("修炼Panel");
     Frame();
     return panel;
+  }
+  // The player at `level` with `money` silver, then the screen opened.
+  修炼Panel& OpenTrainingAt(int32_t level, int32_t money) {
+    record().level = level;
+    record().money = money;
+    return OpenTraining();
   }
   std::string Line(const std::string& track, const std::string& text) {
     return TextOf("修炼Panel/" + track + "/" + text);
@@ -29,6 +34,12 @@ class 修炼PanelTest : public ProgressionFixture {
   void TrainDefence() { Press("修炼Panel/防御修炼/修炼"); }
   Data修炼& attack() { return *data().list修炼[0]; }
   Data修炼& defence() { return *data().list修炼[1]; }
+  // What a refused press leaves: the track's experience, the silver, no sound.
+  void ExpectRefused(const Data修炼& track, int32_t exp, int32_t money) {
+    EXPECT_EQ(track.Exp, exp);
+    EXPECT_EQ(record().money, money);
+    EXPECT_TRUE(Cues().empty());
+  }
 };
 
 TEST_F(修炼PanelTest, FirstRunShowsZerosHidesBothButtonsAndNothingIsFree) {
@@ -43,16 +54,12 @@ TEST_F(修炼PanelTest, FirstRunShowsZerosHidesBothButtonsAndNothingIsFree) {
   EXPECT_FALSE(DefenceShown());
   TrainAttack();  // the price is 0, the cap 0: refused all the same
   TrainDefence();
-  EXPECT_EQ(attack().Exp, 0);
-  EXPECT_EQ(defence().Exp, 0);
-  EXPECT_EQ(record().money, 500);
-  EXPECT_TRUE(Cues().empty());
+  ExpectRefused(attack(), 0, 500);
+  ExpectRefused(defence(), 0, 500);
 }
 
 TEST_F(修炼PanelTest, APressAtLevelTenPaysTheExactPriceAndLeavesTheOtherTrackAlone) {
-  record().level = 10;
-  record().money = 500;
-  OpenTraining();
+  OpenTrainingAt(10, 500);
   EXPECT_EQ(attack().修练上限, 1);
   EXPECT_EQ(defence().修练上限, 1);
   EXPECT_TRUE(AttackShown());
@@ -72,15 +79,11 @@ TEST_F(修炼PanelTest, APressAtLevelTenPaysTheExactPriceAndLeavesTheOtherTrackA
 
   audio.Clear();
   TrainDefence();  // too little silver: hidden, and a press changes nothing
-  EXPECT_EQ(defence().Exp, 0);
-  EXPECT_EQ(record().money, 0);
-  EXPECT_TRUE(Cues().empty());
+  ExpectRefused(defence(), 0, 0);
 }
 
 TEST_F(修炼PanelTest, TenPressesAtCapOneGiveATrackLevelThenTheButtonHides) {
-  record().level = 10;
-  record().money = 5000;
-  OpenTraining();
+  OpenTrainingAt(10, 5000);
   const int32_t attackBefore = record().AtAmount;
   for (int i = 0; i < 10; ++i) {
     ASSERT_TRUE(AttackShown()) << i;
@@ -136,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Bands, 修炼PanelCapTest,
 // The rules service writes (level - 10) / 5 at a level-up; the next refresh
 // of the training screen puts back its band value.
 TEST_F(修炼PanelTest, BothCapWritersTheServiceAtTheLevelUpThenTheScreen) {
-  角色Panel& character = Open<角色Panel>("角色Panel");
-  character.RefreshUI();
+  OpenRefreshed<角色Panel>("角色Panel");
   record().level = 24;
   record().Exp = static_cast<int32_t>(LevelCost(24));
   Press("角色Panel/升级");
@@ -156,9 +158,7 @@ TEST_F(修炼PanelTest, PressesBeforeTheFirstRefreshDoNothing) {
   attack().修练上限 = 1;
   Frame();
   TrainAttack();
-  EXPECT_EQ(attack().Exp, 0);
-  EXPECT_EQ(record().money, 5000);
-  EXPECT_TRUE(Cues().empty());
+  ExpectRefused(attack(), 0, 5000);
 }
 
 }  // namespace

@@ -32,6 +32,15 @@ class 副本PanelTest : public MainScreensFixture {
   bool LockShown(size_t i) { return At(Boss(i) + "/Lock").activeSelf(); }
   bool ClearedShown(size_t i) { return At(Boss(i) + "/已通关").activeSelf(); }
   std::string PreviewText(const char* path) { return TextAt(std::string(kPreview) + path).text; }
+  // The preview's challenge press: the preview closes, the waiting panel
+  // opens, and the choice cue plays once.
+  void Challenge() {
+    audio.Clear();
+    Click(std::string(kPreview) + "挑战");
+    EXPECT_FALSE(Shown(std::string(kPreview)));
+    EXPECT_TRUE(Shown(std::string(kBosses) + "挑战等待Panel"));
+    EXPECT_EQ(Chose(), 1);
+  }
 };
 
 TEST_F(副本PanelTest, DungeonButtonsChooseTheModeAndLetTheBattleRunSilently) {
@@ -192,13 +201,9 @@ TEST_F(副本PanelTest, TheChallengeSetsTheBossModeAndShowsTheWaitingPanel) {
   game().isGame = false;
   Click("Canvas/底部控制Panel/挑战");
   Click(Boss(1));
-  audio.Clear();
-  Click(std::string(kPreview) + "挑战");
+  Challenge();
   EXPECT_TRUE(game().isGame);
   EXPECT_EQ(game().current当前模式, "BOSS20");
-  EXPECT_FALSE(Shown(std::string(kPreview)));
-  EXPECT_TRUE(Shown(std::string(kBosses) + "挑战等待Panel"));
-  EXPECT_EQ(Chose(), 1);
   Click(std::string(kBosses) + "挑战等待Panel/确定");
   EXPECT_FALSE(Shown(std::string(kBosses) + "挑战等待Panel"));
 }
@@ -213,13 +218,9 @@ TEST_F(副本PanelTest, AChallengeFromAStalePreviewSetsNoMode) {
     boss(0).isLock = isLock;
     boss(0).is通关 = is通关;
     game().isGame = false;
-    audio.Clear();
-    Click(std::string(kPreview) + "挑战");
+    Challenge();
     EXPECT_FALSE(game().isGame);
     EXPECT_EQ(game().current当前模式, "历练");
-    EXPECT_FALSE(Shown(std::string(kPreview)));
-    EXPECT_TRUE(Shown(std::string(kBosses) + "挑战等待Panel"));
-    EXPECT_EQ(Chose(), 1);
     Click(std::string(kBosses) + "挑战等待Panel/确定");
   }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ProgressionFixture.h"
 #include "equipment/已穿戴Panel.h"
@@ -16,16 +17,18 @@ namespace {
 
 class 角色PanelTest : public ProgressionFixture {
  protected:
-  角色Panel& OpenCharacter() {
-    角色Panel& panel = Open<角色Panel>("角色Panel");
-    panel.RefreshUI();
-    return panel;
-  }
+  角色Panel& OpenCharacter() { return OpenRefreshed<角色Panel>("角色Panel"); }
   std::string Figure(const std::string& name) {
     return TextOf("角色Panel/属性/" + name + "/Value");
   }
   bool UpgradeShown() { return Shown("角色Panel/升级"); }
   void Upgrade() { Press("角色Panel/升级"); }
+  // The player at `level` with `exp` experience presses the level-up.
+  void UpgradeFrom(int32_t level, int32_t exp) {
+    record().level = level;
+    record().Exp = exp;
+    Upgrade();
+  }
   bool PopupShown() { return At("Canvas/升级提示").activeSelf(); }
   bool KeyStoredOnDisk() {
     eng::SettingsStore stored(dataDir() / "settings.json");
@@ -37,18 +40,11 @@ class 角色PanelTest : public ProgressionFixture {
 TEST_F(角色PanelTest, FirstRunFiguresAndTheButtonOnceExperienceReachesTheCost) {
   OpenCharacter();
   Frame();
-  EXPECT_EQ(Figure("等级"), "1");
-  EXPECT_EQ(Figure("经验"), "0");
-  EXPECT_EQ(Figure("升级经验"), "10");
-  EXPECT_EQ(Figure("生命"), "40");
-  EXPECT_EQ(Figure("攻击"), "8");
-  EXPECT_EQ(Figure("防御"), "4");
-  EXPECT_EQ(Figure("暴击率"), "5");
-  EXPECT_EQ(Figure("命中率"), "5");
-  EXPECT_EQ(Figure("破击率"), "5");
-  EXPECT_EQ(Figure("抗暴率"), "4");
-  EXPECT_EQ(Figure("闪避率"), "1");
-  EXPECT_EQ(Figure("格挡率"), "1");
+  const std::pair<const char*, const char*> kFirstRun[] = {
+      {"等级", "1"},   {"经验", "0"},   {"升级经验", "10"}, {"生命", "40"},
+      {"攻击", "8"},   {"防御", "4"},   {"暴击率", "5"},    {"命中率", "5"},
+      {"破击率", "5"}, {"抗暴率", "4"}, {"闪避率", "1"},    {"格挡率", "1"}};
+  for (const auto& [name, value] : kFirstRun) EXPECT_EQ(Figure(name), value) << name;
   EXPECT_FALSE(UpgradeShown());
 
   record().Exp = 9;
@@ -94,9 +90,7 @@ TEST_F(角色PanelTest, LevelUpSpendsTheCostOfTheLevelLeftRaisesBaseValuesAndRec
 // The rules' cap runs after the level rose: at 15 it writes 1 into both tracks.
 TEST_F(角色PanelTest, TheTrainingCapOfTheServiceReadsTheNewLevel) {
   OpenCharacter();
-  record().level = 14;
-  record().Exp = static_cast<int32_t>(LevelCost(14));
-  Upgrade();
+  UpgradeFrom(14, static_cast<int32_t>(LevelCost(14)));
   EXPECT_EQ(record().level, 15);
   EXPECT_EQ(data().list修炼[0]->修练上限, 1);
   EXPECT_EQ(data().list修炼[1]->修练上限, 1);
@@ -107,9 +101,7 @@ TEST_F(角色PanelTest, ReachingLevelTenUnlocksItsBossStoresTheKeyAndShowsTheRed
   eng::GameObject& dot = world().CreateObject("红点");
   dot.SetActive(false);
   panel.go红点 = dot.ref();
-  record().level = 9;
-  record().Exp = 810;
-  Upgrade();
+  UpgradeFrom(9, 810);
   EXPECT_EQ(record().level, 10);
   EXPECT_EQ(record().Exp, 0);
   EXPECT_TRUE(data().listBoss[0]->isLock);
@@ -124,24 +116,18 @@ TEST_F(角色PanelTest, TheUnlockWithoutTabBarOrRedDotStillStoresTheKey) {
   角色Panel& panel = OpenCharacter();
   panel.go红点.reset();
   panel.panel底部控制.reset();
-  record().level = 9;
-  record().Exp = 810;
-  Upgrade();
+  UpgradeFrom(9, 810);
   EXPECT_EQ(record().level, 10);
   EXPECT_TRUE(KeyStoredOnDisk());
 }
 
 TEST_F(角色PanelTest, OnlyLevelTenStoresTheKeyAndOnlyTheBossOfTheLevelUnlocks) {
   OpenCharacter();
-  record().level = 10;
-  record().Exp = 2000;
-  Upgrade();  // 10 to 11
+  UpgradeFrom(10, 2000);  // 10 to 11
   EXPECT_EQ(record().level, 11);
   EXPECT_FALSE(settings().HasKey("按钮是否解锁"));
 
-  record().level = 19;
-  record().Exp = 7220;
-  Upgrade();
+  UpgradeFrom(19, 7220);
   EXPECT_EQ(record().level, 20);
   EXPECT_FALSE(data().listBoss[0]->isLock);  // the lower boss stays locked
   EXPECT_TRUE(data().listBoss[1]->isLock);
@@ -151,9 +137,7 @@ TEST_F(角色PanelTest, OnlyLevelTenStoresTheKeyAndOnlyTheBossOfTheLevelUnlocks)
 // Steps 2 and 3 run on every press, also a refused one.
 TEST_F(角色PanelTest, ARefusedPressAtLevelTenStillUnlocksButChangesNoFigure) {
   OpenCharacter();
-  record().level = 10;
-  record().Exp = 0;
-  Upgrade();
+  UpgradeFrom(10, 0);
   EXPECT_EQ(record().level, 10);
   EXPECT_EQ(record().HpSelf, 20);
   EXPECT_TRUE(data().listBoss[0]->isLock);
@@ -204,9 +188,7 @@ TEST_F(角色PanelTest, PressesBeforeTheFirstRefreshOrWithTooLittleExperienceDoN
 // A level far out of range in an edited save never levels up.
 TEST_F(角色PanelTest, AnAbsurdStoredLevelCostsMoreThanAnyExperience) {
   OpenCharacter();
-  record().level = -2'000'000'000;
-  record().Exp = std::numeric_limits<int32_t>::max();
-  Upgrade();
+  UpgradeFrom(-2'000'000'000, std::numeric_limits<int32_t>::max());
   EXPECT_EQ(record().level, -2'000'000'000);
   EXPECT_EQ(record().Exp, std::numeric_limits<int32_t>::max());
 }
