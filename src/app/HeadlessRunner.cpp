@@ -113,6 +113,23 @@ bool ShowObject(eng::World& world, const std::string& path, std::string* error) 
   return true;
 }
 
+bool QueueScroll(eng::World& world, const std::string& path, float notches, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "cannot scroll '" + eng::Excerpt(path) + "': " + why;
+    return false;
+  };
+  eng::GameObject* o = world.FindPath(path);
+  if (o == nullptr) return fail("no such object");
+  if (!o->activeInHierarchy()) return fail("it is hidden");
+  if (!o->GetComponent<eng::ScrollView>()) return fail("it is not a scroll view");
+  const std::optional<eng::Rect> rect = eng::UiSystem::ScreenRect(*o);
+  if (!rect) return fail("it is not on a screen canvas");
+  const eng::Vec2 c = rect->center();
+  if (eng::UiSystem::ScrollViewAt(world, c) != o) return fail("something else is on top of it");
+  world.input().QueueWheel({c, notches});
+  return true;
+}
+
 ScriptPlayer::Result ScriptPlayer::RunDue(eng::World& world, double t, std::string* error) {
   constexpr double kSlack = 1e-9;  // 0.1 must be due in the frame ending at 6/60
   while (next_ < actions_.size() && actions_[next_].at <= t + kSlack) {
@@ -139,10 +156,13 @@ ScriptPlayer::Result ScriptPlayer::RunDue(eng::World& world, double t, std::stri
     ++next_;
     switch (a.kind) {
       case ScriptAction::Kind::Click:
-      case ScriptAction::Kind::Show: {
+      case ScriptAction::Kind::Show:
+      case ScriptAction::Kind::Scroll: {
         std::string why;
         const bool done = a.kind == ScriptAction::Kind::Click ? QueueClick(world, a.path, &why)
-                                                              : ShowObject(world, a.path, &why);
+                          : a.kind == ScriptAction::Kind::Show
+                              ? ShowObject(world, a.path, &why)
+                              : QueueScroll(world, a.path, a.notches, &why);
         if (!done) {
           if (error) *error = lineError(why);
           return Result::Failed;

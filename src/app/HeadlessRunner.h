@@ -72,6 +72,13 @@ bool QueueClick(eng::World& world, const std::string& path, std::string* error);
 // reason) when it is absent or stays hidden under a hidden parent.
 bool ShowObject(eng::World& world, const std::string& path, std::string* error);
 
+// Queues `notches` turns of the mouse wheel at the centre of the scroll view
+// at `path` (positive: away from the player, back to earlier content), the
+// way the mouse wheel arrives. Fails (with a reason) when the object is
+// absent, hidden, no scroll view, or another scroll view or widget is on top
+// at its centre.
+bool QueueScroll(eng::World& world, const std::string& path, float notches, std::string* error);
+
 // Asks a running RunFixedFrames to end before its next frame. Safe to call
 // from a signal handler (Ctrl-C), so that such a stop still quits the game
 // through its quit steps and the save is written.

@@ -150,6 +150,16 @@ RunScript ParseRunScript(std::string_view text) {
                : verb == "show" ? ScriptAction::Kind::Show
                                 : ScriptAction::Kind::Wait;
       a.path = std::string(arg);
+    } else if (verb == "scroll") {
+      // The path may hold blanks: the notches are the last word.
+      const size_t cut = arg.find_last_of(kBlank);
+      const std::string_view path = cut == std::string_view::npos ? "" : Trim(arg.substr(0, cut));
+      const std::string_view notches = cut == std::string_view::npos ? "" : arg.substr(cut + 1);
+      if (path.empty() || !ParseCoordinate(notches, a.notches) || a.notches == 0.f)
+        return fail("scroll needs an object path and a non-zero number of wheel notches, got " +
+                    Quoted(arg));
+      a.kind = ScriptAction::Kind::Scroll;
+      a.path = std::string(path);
     } else if (verb == "tap") {
       a.kind = ScriptAction::Kind::Tap;
       if (std::string why = ParseTapPoint(arg, a.x, a.y); !why.empty()) return fail(why);
@@ -166,7 +176,7 @@ RunScript ParseRunScript(std::string_view text) {
                                   : ScriptAction::Kind::Quit;
     } else {
       return fail("unknown action " + Quoted(verb) +
-                  " (expected click, show, wait, tap, key, pause, resume or quit)");
+                  " (expected click, show, wait, scroll, tap, key, pause, resume or quit)");
     }
     script.actions.push_back(std::move(a));
   }

@@ -6,13 +6,15 @@
 //   2 show Canvas/Some Panel
 //   2.5 tap 540 300
 //   2 wait Canvas/Other Panel
+//   2.2 scroll Canvas/Some Panel/Layout 3
 //   3 key d
 //   4 pause
 //   5 resume
 //   9.25 quit
 //
-// The time is in seconds of real time. A click's, show's or wait's path is the rest of the line,
-// trimmed. Blank lines and lines whose first non-blank character is '#' are
+// The time is in seconds of real time. A click's, show's or wait's path is the
+// rest of the line, trimmed; a scroll's is the rest before its last word, the
+// wheel notches. Blank lines and lines whose first non-blank character is '#' are
 // ignored.
 #include <cstddef>
 #include <filesystem>
@@ -24,12 +26,13 @@
 namespace app {
 
 struct ScriptAction {
-  enum class Kind { Click, Show, Wait, Tap, Key, Pause, Resume, Quit };
+  enum class Kind { Click, Show, Wait, Scroll, Tap, Key, Pause, Resume, Quit };
   Kind kind = Kind::Quit;
   double at = 0.0;         // real seconds
-  std::string path;        // Click, Show, Wait: object path
+  std::string path;        // Click, Show, Wait, Scroll: object path
   int key = 0;             // Key: lower-case letter code
   float x = 0.f, y = 0.f;  // Tap: reference pixels, origin bottom-left, y up
+  float notches = 0.f;     // Scroll: wheel turns, > 0 away (back to earlier content)
   int line = 0;            // 1-based line in the script
 };
 

@@ -33,6 +33,15 @@ inline eng::RectTransform& AddRect(eng::GameObject& o, eng::Vec2 anchorMin, eng:
 inline constexpr float kViewHalfHeight = 8.f;
 inline constexpr float kViewAspect = eng::kReferenceWidth / eng::kReferenceHeight;
 
+// The fighters' feet stand 600 canvas pixels above the canvas' bottom (the
+// camera looks 3 world units above them, at 120 pixels a unit). The home
+// screen's message log keeps its band below them: from kLogBottom above the
+// middle area's bottom, kLogHeight high, so its top stays 90 pixels below the
+// feet, deeper than a fallen fighter reaches (about 80), and the damage digits
+// rising over the heads never reach it.
+inline constexpr float kLogBottom = 10.f;
+inline constexpr float kLogHeight = 300.f;
+
 // Places a child of the screen canvas on kMiddlePanelRect, stretching with
 // the canvas (the bands keep their heights).
 inline eng::RectTransform& AddMiddlePanelRect(eng::GameObject& o) {

@@ -217,6 +217,50 @@ TEST(HeadlessRunner, RefusedClicksNameTheLineAndThePath) {
   }
 }
 
+// A scroll turns the wheel over the view's centre, as the mouse does: a
+// stack taller than its view goes back from its end (following) by one
+// 90-pixel notch, and to its end again, following.
+TEST(HeadlessRunner, AScrollTurnsTheWheelOverTheScrollView) {
+  UiWorld w;
+  eng::GameObject& view = w.Widget("View", 0.f);
+  view.GetComponent<eng::RectTransform>()->sizeDelta = {300.f, 200.f};
+  view.AddComponent<eng::VerticalLayout>().childHeight = 80.f;
+  auto& scroll = view.AddComponent<eng::ScrollView>();
+  for (int i = 0; i < 8; ++i) w.world.CreateObject("Line", &view);
+  const float max = eng::UiSystem::MaxScroll(view);
+  ASSERT_GT(max, 90.f);
+  FixedRunResult r = w.Run("0.1 scroll Canvas/View 1\n", 0.5);
+  EXPECT_EQ(r.end, End::Finished) << r.error;
+  EXPECT_FALSE(scroll.following());
+  EXPECT_FLOAT_EQ(scroll.Offset(max), max - 90.f);
+  r = w.Run("0.1 scroll Canvas/View -2\n", 0.5);
+  EXPECT_EQ(r.end, End::Finished) << r.error;
+  EXPECT_TRUE(scroll.following());
+
+  struct Case {
+    const char* path;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"Canvas/Nothing", "no such object"}, Case{"Canvas/Hidden", "hidden"},
+                        Case{"Canvas/Plain", "not a scroll view"},
+                        Case{"Canvas/View", "something else is on top"}}) {
+    SCOPED_TRACE(c.path);
+    UiWorld v;
+    eng::GameObject& hidden = v.Widget("Hidden", -300.f);
+    hidden.AddComponent<eng::ScrollView>();
+    hidden.SetActive(false);
+    v.Widget("Plain", 200.f);
+    v.Widget("View", 0.f).AddComponent<eng::ScrollView>();
+    v.ButtonAt("Over", 0.f);  // a later widget on top of the view
+    r = v.Run(std::string("\n0.5 scroll ") + c.path + " 2", 2.0);
+    EXPECT_EQ(r.end, End::ScriptError);
+    EXPECT_NE(r.error.find("script line 2"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(std::string("cannot scroll '") + c.path + "'"), std::string::npos)
+        << r.error;
+    EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+  }
+}
+
 TEST(HeadlessRunner, WaitHoldsBackLaterActionsUntilItsObjectIsShown) {
   UiWorld w;
   eng::GameObject& panel = w.Widget("Panel", 0.f);

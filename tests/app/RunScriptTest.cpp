@@ -57,6 +57,18 @@ TEST(RunScript, ATapIsAtItsPointOrAtTheCanvasCentre) {
   EXPECT_EQ(s.actions[2].y, 300.f);
 }
 
+TEST(RunScript, AScrollTakesAPathThenItsWheelNotches) {
+  const app::RunScript s =
+      ParseRunScript("1 scroll Canvas/Log Panel/Layout 3\n2 scroll  Canvas/L\t-1.5 \n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.actions.size(), 2u);
+  EXPECT_EQ(s.actions[0].kind, Kind::Scroll);
+  EXPECT_EQ(s.actions[0].path, "Canvas/Log Panel/Layout");
+  EXPECT_EQ(s.actions[0].notches, 3.f);
+  EXPECT_EQ(s.actions[1].path, "Canvas/L");
+  EXPECT_EQ(s.actions[1].notches, -1.5f);
+}
+
 TEST(RunScript, ALeadingByteOrderMarkIsNotPartOfTheFirstLine) {
   const app::RunScript s = ParseRunScript(
       "\xEF\xBB\xBF"
@@ -100,6 +112,12 @@ TEST(RunScript, MalformedLinesNameTheirLine) {
       {"2 tap -1 5", "line 1: tap point '-1 5' is off the 1080 x 1920 canvas"},
       {"2 tap 1080.5 5", "line 1: tap point '1080.5 5' is off"},
       {"2 tap 5 1921", "line 1: tap point '5 1921' is off"},
+      {"2 scroll", "line 1: scroll needs an object path and a non-zero number of wheel notches"},
+      {"2 scroll 3", "line 1: scroll needs an object path"},
+      {"2 scroll Canvas/L", "line 1: scroll needs an object path"},
+      {"2 scroll Canvas/L 0", "line 1: scroll needs an object path"},
+      {"2 scroll Canvas/L 1e3", "line 1: scroll needs an object path"},
+      {"2 scroll Canvas/L inf", "line 1: scroll needs an object path"},
       {"2 key", "line 1: key needs a single letter"},
       {"2 key ab", "line 1: key needs a single letter, got 'ab'"},
       {"2 key 1", "line 1: key needs a single letter"},
