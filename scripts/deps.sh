@@ -14,6 +14,7 @@ PACKAGES=(
   nlohmann-json3-dev
   libsdl2-dev
   libsdl2-ttf-dev
+  libx11-dev
   libpng-dev
   libcurl4-openssl-dev
   libssl-dev

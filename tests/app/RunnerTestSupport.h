@@ -150,12 +150,15 @@ class XvfbServer {
     ::close(fds[0]);
     if (!number.empty()) display_ = ":" + number;
   }
-  ~XvfbServer() {
+  ~XvfbServer() { Stop(); }
+  // Ends the server now (its clients lose their connection).
+  void Stop() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
+    pid_ = -1;
   }
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;

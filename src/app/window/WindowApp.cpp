@@ -11,6 +11,7 @@
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
 #include "app/PeriodicSave.h"
+#include "app/window/DisplayLoss.h"
 #include "app/window/Fonts.h"
 #include "app/window/Letterbox.h"
 #include "app/window/Png.h"
@@ -188,6 +189,9 @@ struct WindowSession {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   ~WindowSession() {
+    // On a broken display connection nothing is released: each release would
+    // talk to a server that is gone, and the process ends anyway.
+    if (DisplayConnectionLost()) return;
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (videoUp) SDL_Quit();
@@ -221,6 +225,7 @@ struct WindowSession {
       return false;
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
+    WatchDisplayConnection(window);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -262,7 +267,8 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
     err << "swordsman: " << error << "; run with --headless\n";
     return kExitFailure;
   }
-  SceneRenderer scene(win.renderer, font);
+  // Released before the window, except when the display is gone (see WindowSession).
+  auto scene = std::make_unique<SceneRenderer>(win.renderer, font);
 
   SdlAudio sound;  // outlives the game that points at it
   GameApp game(
@@ -290,7 +296,7 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
     if (p != world.paused()) world.Pause(p);
   };
 
-  while (running && !world.hasQuit() && !StopRequested()) {
+  while (running && !world.hasQuit() && !StopRequested() && !DisplayConnectionLost()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -353,7 +359,7 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
           break;
       }
     }
-    if (!running) break;
+    if (!running || DisplayConnectionLost()) break;
 
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - start) / static_cast<double>(freq);
@@ -372,13 +378,18 @@ int RunWindow(const Options& options, std::ostream& /*out*/, std::ostream& err) 
 
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(win.renderer, &ow, &oh);
-    scene.Draw(world, ow, oh);
+    scene->Draw(world, ow, oh);
     SDL_RenderPresent(win.renderer);
     // Pace to about 60 frames a second where vsync does not (no vsync, or a
     // minimised window whose present returns at once).
     const double spent =
         static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
     if (spent < kFrameStep) SDL_Delay(static_cast<Uint32>((kFrameStep - spent) * 1000.0));
+  }
+  if (DisplayConnectionLost()) {
+    err << "swordsman: the connection to the display was lost; saving and quitting\n";
+    code = kExitFailure;
+    (void)scene.release();  // its textures belong to the dead connection
   }
   return QuitSaving(game, code, err);
 }
