@@ -170,69 +170,86 @@ Rect UiSystem::Offset(const GameObject& o, Rect r) {
   return r;
 }
 
-void UiSystem::ForEachChildRect(const GameObject& parent, const Rect& pr,
-                                const std::function<void(const GameObject&, const Rect&)>& place) {
-  const auto shown = [](const GameObject& c) { return c.alive() && c.activeSelf(); };
+namespace {
+
+using PlaceFn = std::function<void(const GameObject&, const Rect&)>;
+
+bool Shown(const GameObject& c) { return c.alive() && c.activeSelf(); }
+
+// Children stacked downwards from the top padding, each as high as its own
+// rectangle (or the layout's child height), moved by the scroll offset.
+void PlaceVertical(const GameObject& parent, const Rect& pr, const VerticalLayout& lay,
+                   float scrolled, const PlaceFn& fn) {
+  float top = pr.y + pr.h - lay.paddingTop + scrolled;
+  const float x = pr.x + lay.paddingLeft;
+  const float w = pr.w - lay.paddingLeft - lay.paddingRight;
+  for (const auto& c : parent.children()) {
+    if (!Shown(*c)) continue;
+    const RectTransform* crt = c->GetComponent<RectTransform>();
+    const float h = crt ? crt->sizeDelta.y : lay.childHeight;
+    fn(*c, Rect{x, top - h, w, h});
+    top -= h + lay.spacing;
+  }
+}
+
+// Children side by side, the row centred in the parent, each centred vertically.
+void PlaceHorizontal(const GameObject& parent, const Rect& pr, const HorizontalLayout& lay,
+                     const PlaceFn& fn) {
+  const auto width = [&](const GameObject& c) {
+    const RectTransform* crt = c.GetComponent<RectTransform>();
+    return crt ? crt->sizeDelta.x : lay.childWidth;
+  };
+  float total = 0.f;
+  int count = 0;
+  for (const auto& c : parent.children()) {
+    if (!Shown(*c)) continue;
+    total += width(*c);
+    ++count;
+  }
+  if (count > 1) total += lay.spacing * static_cast<float>(count - 1);
+  float x = pr.x + (pr.w - total) * 0.5f;
+  for (const auto& c : parent.children()) {
+    if (!Shown(*c)) continue;
+    const float w = width(*c);
+    const RectTransform* crt = c->GetComponent<RectTransform>();
+    const float h = crt ? crt->sizeDelta.y : pr.h;
+    fn(*c, Rect{x, pr.y + (pr.h - h) * 0.5f, w, h});
+    x += w + lay.spacing;
+  }
+}
+
+// Children in cells, row by row from the top left.
+void PlaceGrid(const GameObject& parent, const Rect& pr, const GridLayout& lay, const PlaceFn& fn) {
+  const int columns = std::max(lay.columnCount, 1);
+  const float left = pr.x + lay.paddingLeft;
+  const float top = pr.y + pr.h - lay.paddingTop;
+  int i = 0;
+  for (const auto& c : parent.children()) {
+    if (!Shown(*c)) continue;
+    const int col = i % columns, row = i / columns;
+    ++i;
+    const float x = left + static_cast<float>(col) * (lay.cellSize.x + lay.spacing.x);
+    const float y = top - static_cast<float>(row) * (lay.cellSize.y + lay.spacing.y);
+    fn(*c, Rect{x, y - lay.cellSize.y, lay.cellSize.x, lay.cellSize.y});
+  }
+}
+
+}  // namespace
+
+void UiSystem::ForEachChildRect(const GameObject& parent, const Rect& pr, const PlaceFn& place) {
   const auto fn = [&](const GameObject& c, const Rect& r) { place(c, Offset(c, r)); };
   if (const VerticalLayout* lay = parent.GetComponent<VerticalLayout>()) {
-    const auto height = [&](const GameObject& c) {
-      const RectTransform* crt = c.GetComponent<RectTransform>();
-      return crt ? crt->sizeDelta.y : lay->childHeight;
-    };
-    float top = pr.y + pr.h - lay->paddingTop;
-    if (const ScrollView* view = parent.GetComponent<ScrollView>())
-      top += view->Offset(std::max(0.f, StackHeight(parent, *lay) - pr.h));
-    const float x = pr.x + lay->paddingLeft;
-    const float w = pr.w - lay->paddingLeft - lay->paddingRight;
-    for (const auto& c : parent.children()) {
-      if (!shown(*c)) continue;
-      const float h = height(*c);
-      fn(*c, Rect{x, top - h, w, h});
-      top -= h + lay->spacing;
-    }
-    return;
+    const ScrollView* view = parent.GetComponent<ScrollView>();
+    const float scrolled =
+        view ? view->Offset(std::max(0.f, StackHeight(parent, *lay) - pr.h)) : 0.f;
+    return PlaceVertical(parent, pr, *lay, scrolled, fn);
   }
-  if (const HorizontalLayout* lay = parent.GetComponent<HorizontalLayout>()) {
-    const auto width = [&](const GameObject& c) {
-      const RectTransform* crt = c.GetComponent<RectTransform>();
-      return crt ? crt->sizeDelta.x : lay->childWidth;
-    };
-    float total = 0.f;
-    int count = 0;
-    for (const auto& c : parent.children()) {
-      if (!shown(*c)) continue;
-      total += width(*c);
-      ++count;
-    }
-    if (count > 1) total += lay->spacing * static_cast<float>(count - 1);
-    float x = pr.x + (pr.w - total) * 0.5f;
-    for (const auto& c : parent.children()) {
-      if (!shown(*c)) continue;
-      const float w = width(*c);
-      const RectTransform* crt = c->GetComponent<RectTransform>();
-      const float h = crt ? crt->sizeDelta.y : pr.h;
-      fn(*c, Rect{x, pr.y + (pr.h - h) * 0.5f, w, h});
-      x += w + lay->spacing;
-    }
-    return;
-  }
-  if (const GridLayout* lay = parent.GetComponent<GridLayout>()) {
-    const int columns = std::max(lay->columnCount, 1);
-    const float left = pr.x + lay->paddingLeft;
-    const float top = pr.y + pr.h - lay->paddingTop;
-    int i = 0;
-    for (const auto& c : parent.children()) {
-      if (!shown(*c)) continue;
-      const int col = i % columns, row = i / columns;
-      ++i;
-      const float x = left + static_cast<float>(col) * (lay->cellSize.x + lay->spacing.x);
-      const float y = top - static_cast<float>(row) * (lay->cellSize.y + lay->spacing.y);
-      fn(*c, Rect{x, y - lay->cellSize.y, lay->cellSize.x, lay->cellSize.y});
-    }
-    return;
-  }
+  if (const HorizontalLayout* lay = parent.GetComponent<HorizontalLayout>())
+    return PlaceHorizontal(parent, pr, *lay, fn);
+  if (const GridLayout* lay = parent.GetComponent<GridLayout>())
+    return PlaceGrid(parent, pr, *lay, fn);
   for (const auto& c : parent.children()) {
-    if (!shown(*c)) continue;
+    if (!Shown(*c)) continue;
     const RectTransform* crt = c->GetComponent<RectTransform>();
     fn(*c, crt ? crt->Resolve(pr) : pr);
   }

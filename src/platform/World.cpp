@@ -382,14 +382,7 @@ void World::EndOfFrame() {
     std::erase_if(pendingStart_, [](Component* c) { return !c->owner_->alive(); });
     std::erase_if(steppers_, [](const auto& p) { return !p.first->owner_->alive(); });
     triggers_->DropDead();
-    for (auto it = routines_.begin(); it != routines_.end();) {
-      if (!it->first->alive) {
-        it->second.destroy();
-        it = routines_.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    DestroyRoutinesIf([](const auto& r) { return !r.first->alive; });
     for (GameObject* o : batch) {
       auto& from = o->parent_ ? o->parent_->children_ : (o->template_ ? templates_ : roots_);
       auto it = std::find_if(from.begin(), from.end(), [o](const auto& p) { return p.get() == o; });
@@ -398,14 +391,7 @@ void World::EndOfFrame() {
   }
   CloseHoles(scripts_, &Component::scriptSlot_, scriptHoles_);
   CloseHoles(updaters_, &Component::updateSlot_, updateHoles_);
-  for (auto it = routines_.begin(); it != routines_.end();) {
-    if (it->second.done()) {
-      it->second.destroy();
-      it = routines_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  DestroyRoutinesIf([](const auto& r) { return r.second.done(); });
 }
 
 // ---- Scenes and app events ---------------------------------------------

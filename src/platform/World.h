@@ -173,6 +173,15 @@ class World {
   // Closes the null entries of a list once they are many, in bulk: amortised,
   // a removal costs a constant, however many scripts live.
   static void CloseHoles(std::vector<Component*>& list, size_t Component::*slot, size_t& holes);
+  // Frees and forgets the routines for which pred(entry) holds.
+  template <class Pred>
+  void DestroyRoutinesIf(Pred pred) {
+    std::erase_if(routines_, [&](auto& r) {
+      if (!pred(r)) return false;
+      r.second.destroy();
+      return true;
+    });
+  }
   void RunTimers();
   GameObject* CloneTree(const GameObject& original, GameObject* parent, detail::CloneMap& map);
   GameObject* FinishInstantiate(GameObject* copy);
