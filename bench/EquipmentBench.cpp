@@ -2,7 +2,6 @@
 // full game (32 pieces, 32 gems, six worn pieces with gems inlaid) as text,
 // to the file, and back from the file.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,15 +9,11 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <system_error>
 
-#include "app/GameApp.h"
+#include "BenchGame.h"
 #include "data/DataManager.h"
 #include "data/RecordJson.h"
 #include "equipment/KnapsackPanel.h"
-#include "platform/Audio.h"
-#include "platform/Log.h"
-#include "platform/World.h"
 
 namespace {
 
@@ -40,13 +35,10 @@ DataGoodPtr AppraisedPiece(int i) {
 class FullBag {
  public:
   FullBag() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "swordsman-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) != nullptr) dir_ = tmpl;
-    eng::Debug::SetMuted(true);
-    game_ = std::make_unique<GameApp>(GameAppOptions{dir_, 1, true});
-    game_->world().audio = &audio_;
-    ok_ = game_->Boot(&error_);
-    if (!ok_) return;
+    if (!game_.ok()) {
+      error_ = game_.error();
+      return;
+    }
     DataManager& data = *DataManager::Instance;
     data.listEquip.clear();
     data.listGem.clear();
@@ -55,36 +47,24 @@ class FullBag {
       data.listGem.push_back(std::make_shared<DataGood>("Gem", "攻击宝石", 500, 40, 1, false));
     }
     for (int i = 0; i < 6; ++i) data.listCharacterEquip[static_cast<size_t>(i)] = AppraisedPiece(i);
-    eng::GameObject* page = game_->world().FindPath("Canvas/中部显示Panel/KnapsackPanel");
-    ok_ = page != nullptr;
-    if (!ok_) {
+    eng::GameObject* page = game_.world().FindPath("Canvas/中部显示Panel/KnapsackPanel");
+    if (page == nullptr) {
       error_ = "no bag page";
       return;
     }
     page->SetActive(true);
     bag_ = page->GetComponent<KnapsackPanel>();
   }
-  ~FullBag() {
-    if (game_) game_->Quit();
-    game_.reset();
-    std::error_code ec;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-  }
-  FullBag(const FullBag&) = delete;
-  FullBag& operator=(const FullBag&) = delete;
 
-  bool ok() const { return ok_ && bag_ != nullptr; }
+  bool ok() const { return bag_ != nullptr; }
   const std::string& error() const { return error_; }
   KnapsackPanel& bag() { return *bag_; }
   DataManager& data() { return *DataManager::Instance; }
-  std::filesystem::path savePath() const { return dir_ / "save.json"; }
+  std::filesystem::path savePath() const { return game_.dataDir() / "save.json"; }
 
  private:
-  std::filesystem::path dir_;
-  eng::RecordingAudioBackend audio_;
-  std::unique_ptr<GameApp> game_;
+  BenchGame game_;
   KnapsackPanel* bag_ = nullptr;
-  bool ok_ = false;
   std::string error_;
 };
 
