@@ -37,6 +37,13 @@ class DataManagerTest : public GameFixture {
     return copies;
   }
 
+  // SetAside made exactly one copy of the save file, holding `bytes`.
+  void ExpectOneSetAsideCopyOf(const std::string& bytes) const {
+    const auto copies = SetAsideCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), bytes);
+  }
+
   // A save file holding the first-run content, edited by `edit`.
   void WriteEditedFirstRunSave(const std::function<void(json&)>& edit) {
     AddDataManager();
@@ -148,16 +155,14 @@ TEST_F(DataManagerTest, DamagedSaveIsSetAsideByteForByteAndTheGameStartsFresh) {
   eng::LogCapture log;
   DataManager& data = AddDataManager();
 
-  const auto copies = SetAsideCopies();
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(ReadFile(copies[0]), garbage);
+  ASSERT_NO_FATAL_FAILURE(ExpectOneSetAsideCopyOf(garbage));
   EXPECT_FALSE(log.Lines().empty());
   ExpectFirstRunPlayer(*data.listPlayer[0]);
   EXPECT_EQ(data.listEquip.size(), 6u);
 
   world().Quit();
   EXPECT_EQ(ReadSaveJson()["listPlayer"].at(0).at("money"), 500);
-  EXPECT_EQ(ReadFile(copies[0]), garbage);  // the copy is never overwritten
+  ExpectOneSetAsideCopyOf(garbage);  // the copy is never overwritten
 }
 
 TEST_F(DataManagerTest, SaveWithOnlyPlayerAndBagKeepsThemAndFillsTheRest) {
@@ -213,9 +218,7 @@ TEST_F(DataManagerTest, UnreadableKeyIsSetAsideOnceAndGetsFirstRunContent) {
   ASSERT_EQ(data.list心法.size(), 6u);
   EXPECT_EQ(*data.list心法[0]->type, "暴击心法");
   ASSERT_EQ(data.list招式.size(), 4u);
-  const auto copies = SetAsideCopies();
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(ReadFile(copies[0]), damaged);
+  ASSERT_NO_FATAL_FAILURE(ExpectOneSetAsideCopyOf(damaged));
   EXPECT_TRUE(log.Contains("list心法"));
   EXPECT_TRUE(log.Contains("list招式"));
 }
@@ -247,9 +250,7 @@ TEST_F(DataManagerTest, ARecordWithABadFieldKeepsItsList) {
   ASSERT_EQ(data.listBoss.size(), 6u);
   EXPECT_EQ(data.listBoss[2]->level, 0);
   EXPECT_EQ(data.listBoss[3]->level, 40);
-  const auto copies = SetAsideCopies();
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(ReadFile(copies[0]), damaged);
+  ASSERT_NO_FATAL_FAILURE(ExpectOneSetAsideCopyOf(damaged));
   EXPECT_TRUE(log.Contains("\"listGem\" has 1 unreadable field(s), first [1].level: missing"));
   EXPECT_TRUE(log.Contains("listBoss"));
 }
