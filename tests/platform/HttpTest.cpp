@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "platform/Http.h"
 #include "platform/HttpDate.h"
 #include "platform/ScopedTimeZone.h"
@@ -41,19 +42,8 @@ std::string Lower(std::string s) {
 // A folder per test, removed afterwards.
 class HttpTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "http-" + std::string(info->name()) + "-" + std::to_string(::getpid());
-    std::replace(name.begin(), name.end(), '/', '_');
-    dir_ = fs::temp_directory_path() / name;
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
+  TempDir temp_;
+  const fs::path dir_ = temp_.path();
 };
 
 TEST_F(HttpTest, HeaderNamesMatchInAnyCase) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ScopedEnv.h"
+#include "TempDir.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -23,26 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using eng::Resources;
 using SpriteList = std::vector<std::shared_ptr<const eng::Sprite>>;
-
-// A fresh directory under the system temp directory, removed at the end of the scope.
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "swordsman-res-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
@@ -216,9 +197,9 @@ TEST(ResourcesTest, FoldersListInByteOrderAndRepeatExactly) {
 
 TEST(ResourcesTest, ManifestIsDrawnAsWrittenAndSortedStably) {
   TempDir dir;
-  ScopedEnv env("SWORDSMAN_ASSETS", dir.Path().c_str());
+  ScopedEnv env("SWORDSMAN_ASSETS", dir.path().c_str());
   // "b" comes first in the file; the two "a" sprites must keep their file order.
-  WriteFile(dir.Path() / "Test" / "manifest.json", R"({
+  WriteFile(dir.path() / "Test" / "manifest.json", R"({
     "patterns": { "half": ["#."], "dot": ["..", ".+"] },
     "sprites": [
       { "name": "b", "width": 4, "height": 2,
@@ -319,9 +300,9 @@ TEST(ResourcesTest, BadManifestLogsOneLineAndGivesNothing) {
   };
   for (const FailureCase& c : cases) {
     TempDir dir;
-    ScopedEnv env("SWORDSMAN_ASSETS", dir.Path().c_str());
-    fs::create_directories(dir.Path() / "Bad");
-    if (c.content) WriteFile(dir.Path() / "Bad" / "manifest.json", *c.content);
+    ScopedEnv env("SWORDSMAN_ASSETS", dir.path().c_str());
+    fs::create_directories(dir.path() / "Bad");
+    if (c.content) WriteFile(dir.path() / "Bad" / "manifest.json", *c.content);
     eng::LogCapture log;
     EXPECT_TRUE(Resources::LoadAllSprites("Bad").empty()) << c.what;
     ExpectOneLineWith(log, c);
@@ -369,7 +350,7 @@ TEST(ResourcesTest, BrokenSoundFileLogsOneLineAndGivesNothing) {
   };
   for (const FailureCase& c : cases) {
     TempDir dir;
-    const fs::path path = dir.Path() / "clip.wav";
+    const fs::path path = dir.path() / "clip.wav";
     if (c.content) WriteFile(path, *c.content);
     eng::LogCapture log;
     EXPECT_EQ(eng::LoadWav(path), nullptr) << c.what;
@@ -377,8 +358,8 @@ TEST(ResourcesTest, BrokenSoundFileLogsOneLineAndGivesNothing) {
   }
   // The untouched bytes, written the same way, load.
   TempDir dir;
-  WriteFile(dir.Path() / "clip.wav", good);
-  EXPECT_NE(eng::LoadWav(dir.Path() / "clip.wav"), nullptr);
+  WriteFile(dir.path() / "clip.wav", good);
+  EXPECT_NE(eng::LoadWav(dir.path() / "clip.wav"), nullptr);
 }
 
 }  // namespace

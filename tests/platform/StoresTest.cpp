@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ScopedEnv.h"
+#include "TempDir.h"
 #include "platform/AtomicFile.h"
 #include "platform/Config.h"
 #include "platform/DataDir.h"
@@ -34,21 +35,8 @@ using json = nlohmann::json;
 // A fresh folder per test, removed afterwards.
 class StoresTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    static int counter = 0;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("stores-") + info->name() + "-" + std::to_string(::getpid()) +
-                       "-" + std::to_string(counter++);
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = fs::temp_directory_path() / name;
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  TempDir temp_;
+  const fs::path dir_ = temp_.path();
 
   static void WriteRaw(const fs::path& p, std::string_view bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -86,8 +74,6 @@ class StoresTest : public ::testing::Test {
     WriteRaw(dir_ / "plain", "x");
     return dir_ / "plain" / "store.json";
   }
-
-  fs::path dir_;
 };
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
