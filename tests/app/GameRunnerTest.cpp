@@ -180,9 +180,7 @@ TEST(RunnerExecutable, ExitCodesAndWhereTheUsageGoes) {
        "cannot read"},
   };
   for (const Case& c : cases) {
-    std::string shown;
-    for (const auto& a : c.args) shown += a + " ";
-    SCOPED_TRACE(shown);
+    SCOPED_TRACE(runner_test::CommandLine(c.args));
     const ProcessResult r = RunSwordsman(c.args, NoDisplay());
     EXPECT_EQ(r.exitCode, c.code) << r.err;
     EXPECT_NE(r.out.find(c.outPart), std::string::npos) << r.out;

@@ -67,9 +67,7 @@ TEST(ReadmeExitCodes, TheTableListsWhatTheRunnerDoes) {
        refused.string() + ": line 1"},
   };
   for (const Case& c : cases) {
-    std::string shown;
-    for (const auto& a : c.args) shown += a + " ";
-    SCOPED_TRACE(shown);
+    SCOPED_TRACE(runner_test::CommandLine(c.args));
     const ProcessResult r = RunSwordsman(c.args, NoDisplay());
     EXPECT_EQ(r.exitCode, c.code) << r.err;
     EXPECT_NE(table.at(c.code).find(c.rowPart), std::string::npos) << table.at(c.code);

@@ -37,6 +37,13 @@ inline std::string ReadAll(const std::filesystem::path& p) {
   return s.str();
 }
 
+// The arguments joined by spaces, to name a run in a trace.
+inline std::string CommandLine(const std::vector<std::string>& args) {
+  std::string shown;
+  for (const auto& a : args) shown += (shown.empty() ? "" : " ") + a;
+  return shown;
+}
+
 // Starts args[0] with `args`, stdin and stderr on /dev/null, stdout on `outFd`
 // (/dev/null when -1); `closeFd` (when not -1) is closed in the child.
 // Returns the child's pid, or -1.
