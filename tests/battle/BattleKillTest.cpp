@@ -32,6 +32,16 @@ class BattleKillTest : public BattleFightFixture {
 
   Enemy_Attribute& deadStats() { return *dead->GetComponent<Enemy_Attribute>(); }
 
+  // A fresh game whose player of `level` fights an enemy of `enemyMode`
+  // while the game's mode is `modeNow`.
+  void StartOver(int32_t level, const char* enemyMode, const char* modeNow) {
+    BattleFightFixture::TearDown();
+    SetUp();
+    record().level = level;
+    deadStats().mode = enemyMode;
+    game().current当前模式 = modeNow;
+  }
+
   eng::Ref<eng::GameObject> dead;  // the enemy that the test kills
 };
 
@@ -115,12 +125,8 @@ TEST_F(BattleKillTest, TheKillAnswersToTheEnemysOwnMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.enemyMode << " killed in " << c.modeAtKill);
-    BattleFightFixture::TearDown();
-    SetUp();
+    StartOver(c.level, c.enemyMode, c.modeAtKill);
     DataManager& data = *DataManager::Instance;
-    record().level = c.level;
-    deadStats().mode = c.enemyMode;
-    game().current当前模式 = c.modeAtKill;
     game().text首页当前副本->text = std::string("当前副本:") + c.modeAtKill;
     const size_t equip = data.listEquip.size();
     const size_t gems = data.listGem.size();
@@ -161,12 +167,8 @@ TEST_F(BattleKillTest, DropsAtTheLevelBandEdgesAndAtAFullBag) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " level " << c.level << " roll "
                                     << (c.after.size() > 1 ? c.after[1] : 0));
-    BattleFightFixture::TearDown();
-    SetUp();
+    StartOver(c.level, c.mode, c.mode);
     DataManager& data = *DataManager::Instance;
-    record().level = c.level;
-    deadStats().mode = c.mode;
-    game().current当前模式 = c.mode;
     DataGoodList& bag = std::string(c.mode) == "卫道" ? data.listEquip : data.listGem;
     while (c.fill > 0 && bag.size() < c.fill) bag.push_back(data.listLevel_10[0]);
     const size_t equip = data.listEquip.size();
