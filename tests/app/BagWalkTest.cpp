@@ -9,6 +9,7 @@
 
 namespace {
 
+using runner_test::ExpectStoppedAtLine;
 using runner_test::WalkFixture;
 
 TEST(BagWalk, AppraisesWearsAndSellsAPieceAndSellsTheGem) {
@@ -36,15 +37,11 @@ TEST(BagWalk, AppraisesWearsAndSellsAPieceAndSellsTheGem) {
 
 TEST(BagWalk, TheWearButtonRefusesAClickBeforeTheAppraisal) {
   const WalkFixture walk("bag");
-  const auto script =
-      walk.dir().Write("early.txt",
-                       "0.3 show Canvas/中部显示Panel/KnapsackPanel\n"
-                       "0.6 click Canvas/中部显示Panel/KnapsackPanel/Grid/#0\n"
-                       "0.9 click Canvas/中部显示Panel/KnapsackPanel/未穿戴Panel/穿戴\n");
-  const auto r = walk.Run(script);
-  EXPECT_EQ(r.exitCode, 3) << r.err;
-  EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("hidden"), std::string::npos) << r.err;
+  const auto r = walk.RunText(
+      "0.3 show Canvas/中部显示Panel/KnapsackPanel\n"
+      "0.6 click Canvas/中部显示Panel/KnapsackPanel/Grid/#0\n"
+      "0.9 click Canvas/中部显示Panel/KnapsackPanel/未穿戴Panel/穿戴\n");
+  ExpectStoppedAtLine(r, 3, 3, "hidden");
   EXPECT_TRUE(r.save["listCharacterEquip"][0].is_null());
 }
 

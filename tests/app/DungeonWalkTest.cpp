@@ -10,6 +10,7 @@
 
 namespace {
 
+using runner_test::ExpectStoppedAtLine;
 using runner_test::WalkFixture;
 
 TEST(DungeonWalk, UnlocksChoosesAModeAndClearsTheFirstBoss) {
@@ -36,13 +37,10 @@ TEST(DungeonWalk, UnlocksChoosesAModeAndClearsTheFirstBoss) {
 
 TEST(DungeonWalk, TheBossTabRefusesAClickBeforeTheLevelUp) {
   const WalkFixture walk("dungeon");
-  const auto script = walk.dir().Write("early.txt",
-                                       "0.5 click Canvas/底部控制Panel/副本\n"
-                                       "1 click Canvas/底部控制Panel/挑战\n");
-  const auto r = walk.Run(script);
-  EXPECT_EQ(r.exitCode, 3) << r.err;
-  EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("not interactable"), std::string::npos) << r.err;
+  const auto r = walk.RunText(
+      "0.5 click Canvas/底部控制Panel/副本\n"
+      "1 click Canvas/底部控制Panel/挑战\n");
+  ExpectStoppedAtLine(r, 3, 2, "not interactable");
 }
 
 }  // namespace

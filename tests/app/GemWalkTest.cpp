@@ -9,6 +9,7 @@
 
 namespace {
 
+using runner_test::ExpectStoppedAtLine;
 using runner_test::WalkFixture;
 
 TEST(GemWalk, SynthesizesAGemAndInlaysBothStagesOfTheSword) {
@@ -29,15 +30,11 @@ TEST(GemWalk, SynthesizesAGemAndInlaysBothStagesOfTheSword) {
 
 TEST(GemWalk, ALevelButtonRefusesAClickBeforeAKindPress) {
   const WalkFixture walk("gems");
-  const auto script =
-      walk.dir().Write("early.txt",
-                       "0.3 show Canvas/中部显示Panel/KnapsackPanel\n"
-                       "0.6 click Canvas/中部显示Panel/KnapsackPanel/合成\n"
-                       "0.9 click Canvas/中部显示Panel/KnapsackPanel/合成Panel/级别选择Panel/2\n");
-  const auto r = walk.Run(script);
-  EXPECT_EQ(r.exitCode, 3) << r.err;
-  EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("hidden"), std::string::npos) << r.err;
+  const auto r = walk.RunText(
+      "0.3 show Canvas/中部显示Panel/KnapsackPanel\n"
+      "0.6 click Canvas/中部显示Panel/KnapsackPanel/合成\n"
+      "0.9 click Canvas/中部显示Panel/KnapsackPanel/合成Panel/级别选择Panel/2\n");
+  ExpectStoppedAtLine(r, 3, 3, "hidden");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(LongRunWalk, ThePauseFreezesGameTimeAndTheSaveKeepsWhatItCannotUse) {
 
   // Without the pause the same 400 seconds hold many more kills.
   const WalkFixture other;
-  const WalkResult plain = other.Run(other.dir().Write("s.txt", "400 quit\n"));
+  const WalkResult plain = other.RunText("400 quit\n");
   ASSERT_EQ(plain.exitCode, 0) << plain.err;
   EXPECT_GE(Lines(plain.out), 2u);
   EXPECT_LT(Lines(walk.out), Lines(plain.out)) << walk.out;

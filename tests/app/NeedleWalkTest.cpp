@@ -10,6 +10,7 @@
 
 namespace {
 
+using runner_test::ExpectStoppedAtLine;
 using runner_test::WalkFixture;
 
 TEST(NeedleWalk, ACompetitiveLossStoresItsCountAndALowerGameLeavesIt) {
@@ -25,11 +26,8 @@ TEST(NeedleWalk, BadTapsAreScriptErrors) {
   const WalkFixture walk;
   for (const char* line : {"1 tap 540", "1 tap 2000 100", "1 tap 10 -5"}) {
     SCOPED_TRACE(line);
-    const auto script =
-        walk.dir().Write("bad.txt", std::string("0.5 show Canvas/NeedlePanel\n") + line);
-    const auto r = walk.Run(script);
-    EXPECT_EQ(r.exitCode, 2) << r.err;
-    EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+    const auto r = walk.RunText(std::string("0.5 show Canvas/NeedlePanel\n") + line);
+    ExpectStoppedAtLine(r, 2, 2, "");
   }
 }
 

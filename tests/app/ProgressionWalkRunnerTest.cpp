@@ -11,6 +11,7 @@
 namespace {
 
 using nlohmann::json;
+using runner_test::ExpectStoppedAtLine;
 using runner_test::WalkFixture;
 using runner_test::WalkOptions;
 using runner_test::WalkResult;
@@ -48,14 +49,12 @@ TEST(ProgressionWalk, LevelsUpTrainsRaisesAnArtAndTradesGems) {
 // click finds it hidden and the run exits 3, naming the line.
 TEST(ProgressionWalk, ClickingTheHiddenLevelUpButtonExitsThree) {
   const WalkFixture walk("progression");
-  const auto script = walk.dir().Write("hidden.txt",
-                                       "0.5 click Canvas/底部控制Panel/角色\n"
-                                       "1 click Canvas/中部显示Panel/角色Panel/升级\n"
-                                       "1.5 click Canvas/中部显示Panel/角色Panel/升级\n");
-  const WalkResult r = walk.Run(script, ForSeconds("5"));
-  EXPECT_EQ(r.exitCode, 3) << r.err;
-  EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("hidden"), std::string::npos) << r.err;
+  const WalkResult r = walk.RunText(
+      "0.5 click Canvas/底部控制Panel/角色\n"
+      "1 click Canvas/中部显示Panel/角色Panel/升级\n"
+      "1.5 click Canvas/中部显示Panel/角色Panel/升级\n",
+      ForSeconds("5"));
+  ExpectStoppedAtLine(r, 3, 3, "hidden");
 }
 
 }  // namespace

@@ -166,6 +166,15 @@ inline std::filesystem::path WalkDir(const std::string& name) {
   return std::filesystem::path(SWORDSMAN_SOURCE_DIR) / "tests" / "walks" / name;
 }
 
+// The run ended with `exitCode`, its error naming script line `line` and
+// holding `reason`.
+inline void ExpectStoppedAtLine(const ProcessResult& r, int exitCode, int line,
+                                const std::string& reason) {
+  EXPECT_EQ(r.exitCode, exitCode) << r.err;
+  EXPECT_NE(r.err.find("line " + std::to_string(line)), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+}
+
 // The text of `p` parsed as JSON; null when the file is missing or not JSON.
 inline nlohmann::json ReadJson(const std::filesystem::path& p) {
   if (!std::filesystem::exists(p)) return nullptr;
@@ -229,6 +238,10 @@ class WalkFixture {
     static_cast<ProcessResult&>(r) = RunSwordsman(args, env);
     r.save = Save();
     return r;
+  }
+  // Runs a script of the test's own, written into the temporary folder.
+  WalkResult RunText(const std::string& script, const WalkOptions& options = {}) const {
+    return Run(dir_.Write("own-script.txt", script), options);
   }
 
  private:

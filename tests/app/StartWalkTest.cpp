@@ -13,6 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using runner_test::ExpectStoppedAtLine;
 using runner_test::ProcessResult;
 using runner_test::ReadAll;
 using runner_test::WalkFixture;
@@ -59,9 +60,7 @@ TEST(StartWalk, ARefusedUserNeverSeesStart) {
   refused.replace(refused.find(from), from.size(), "\"user-2\"");  // the sample's policy: 1030
   const auto config = walk.dir().Write("refused.json", refused);
   const ProcessResult r = Walk(walk, walk.Script(), {"--config", config.string()});
-  EXPECT_EQ(r.exitCode, 3) << r.err;
-  EXPECT_NE(r.err.find("line 10"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("'Canvas/GameStar' was not shown within 30 s"), std::string::npos) << r.err;
+  ExpectStoppedAtLine(r, 3, 10, "'Canvas/GameStar' was not shown within 30 s");
   EXPECT_TRUE(fs::exists(walk.data() / "platform-token"));  // signed in, not admitted
 }
 
