@@ -21,17 +21,14 @@ using runner_test::WalkResult;
 
 constexpr const char* kReward = "Canvas/首页Panel/广告Panel/btReward";
 
-// The walk's data folder also starts with its settings.json.
+// The walk's data folder starts with its save.json and its settings.json; its
+// configuration folder is empty (the built-in sample values).
 struct AdsWalkData : WalkFixture {
-  AdsWalkData() : WalkFixture("ads") {
-    fs::copy_file(walk() / "settings.json", data() / "settings.json");
-  }
-  // With a configuration folder of the test's own (empty: the built-in
-  // sample values) and `more` arguments.
+  AdsWalkData() : WalkFixture("ads") {}
+  // With `more` arguments.
   WalkResult RunAds(const fs::path& script, std::vector<std::string> more = {}) const {
     WalkOptions options;
     options.more = std::move(more);
-    options.env["XDG_CONFIG_HOME"] = (dir().path() / "config").string();
     return Run(script, options);
   }
 };

@@ -190,7 +190,7 @@ struct WalkResult : ProcessResult {
 
 // How a walk run starts: in the main scene unless told otherwise; the seed and
 // the seconds when set; then `more` arguments; `env` is added to the
-// no-display environment.
+// environment (no display, the fixture's configuration folder).
 struct WalkOptions {
   bool mainScene = true;
   std::optional<unsigned> seed;
@@ -200,16 +200,19 @@ struct WalkOptions {
 };
 
 // A walk of tests/walks/NAME run by the executable, headless, in a temporary
-// data folder that starts with a copy of the walk's save.json (when it has
-// one). With no name the data folder starts empty.
+// data folder that starts with copies of the walk's save.json and
+// settings.json (those it has), and with a configuration folder of its own
+// (empty unless written: the built-in sample values). With no name the data
+// folder starts empty.
 class WalkFixture {
  public:
   explicit WalkFixture(const std::string& walk = "") {
     std::filesystem::create_directories(data());
     if (walk.empty()) return;
     walk_ = WalkDir(walk);
-    if (std::filesystem::exists(walk_ / "save.json"))
-      std::filesystem::copy_file(walk_ / "save.json", data() / "save.json");
+    for (const char* file : {"save.json", "settings.json"})
+      if (std::filesystem::exists(walk_ / file))
+        std::filesystem::copy_file(walk_ / file, data() / file);
   }
 
   // The walk's folder, and a script in it.
@@ -220,6 +223,7 @@ class WalkFixture {
   // The temporary folder holding the data folder, for scripts of the test's own.
   const TempDir& dir() const { return dir_; }
   std::filesystem::path data() const { return dir_.path() / "data"; }
+  std::filesystem::path configHome() const { return dir_.path() / "config"; }
   nlohmann::json Save() const { return ReadJson(data() / "save.json"); }
   nlohmann::json Settings() const { return ReadJson(data() / "settings.json"); }
 
@@ -233,6 +237,7 @@ class WalkFixture {
     if (!options.seconds.empty()) args.insert(args.end(), {"--seconds", options.seconds});
     args.insert(args.end(), options.more.begin(), options.more.end());
     auto env = NoDisplay();
+    env["XDG_CONFIG_HOME"] = configHome().string();
     for (const auto& [k, v] : options.env) env[k] = v;
     WalkResult r;
     static_cast<ProcessResult&>(r) = RunSwordsman(args, env);

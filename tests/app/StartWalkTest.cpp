@@ -19,14 +19,13 @@ using runner_test::ReadAll;
 using runner_test::WalkFixture;
 using runner_test::WalkOptions;
 
-// A run from the start scene, with a configuration folder of the test's own
-// (empty unless written). The walk has no save: the data folder starts empty.
+// A run from the start scene. The walk has no save: the data folder starts
+// empty.
 ProcessResult Walk(const WalkFixture& walk, const fs::path& script,
                    std::vector<std::string> more = {}) {
   WalkOptions options;
   options.mainScene = false;
   options.more = std::move(more);
-  options.env["XDG_CONFIG_HOME"] = (walk.dir().path() / "config").string();
   return walk.Run(script, options);
 }
 
