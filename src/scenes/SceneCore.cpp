@@ -10,9 +10,7 @@
 
 namespace {
 
-using scene_ui::AddPicture;
-using scene_ui::AddRect;
-using scene_ui::kTopBarHeight;
+using namespace scene_ui;
 
 // One top-bar field: the caption "Label" saying what is counted, and the
 // counter "Text" beside it.
@@ -20,19 +18,11 @@ void AddCounter(eng::World& world, eng::GameObject& bar, const char* name, float
                 eng::Color captionColor) {
   eng::GameObject& field = world.CreateObject(name, &bar);
   AddRect(field, {anchorX, 0.f}, {anchorX + 0.5f, 1.f}, {0.5f, 0.5f}, {}, {-30.f, -16.f});
-  eng::GameObject& labelObject = world.CreateObject("Label", &field);
-  AddRect(labelObject, {0.f, 0.f}, {0.45f, 1.f}, {0.5f, 0.5f}, {}, {});
-  auto& label = labelObject.AddComponent<eng::Text>();
-  label.text = name;
-  label.fontSize = 40;
+  eng::Text& label = AddText(world, field, "Label", name, 40, eng::Text::Align::Right);
+  AddRect(label.gameObject(), {0.f, 0.f}, {0.45f, 1.f}, {0.5f, 0.5f}, {}, {});
   label.color = captionColor;
-  label.align = eng::Text::Align::Right;
-  eng::GameObject& textObject = world.CreateObject("Text", &field);
-  AddRect(textObject, {0.5f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {}, {});
-  auto& text = textObject.AddComponent<eng::Text>();
-  text.text = "0";
-  text.fontSize = 48;
-  text.align = eng::Text::Align::Left;
+  eng::Text& text = AddText(world, field, "Text", "0", 48, eng::Text::Align::Left);
+  AddRect(text.gameObject(), {0.5f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {}, {});
 }
 
 void BuildTopBar(eng::World& world, eng::GameObject& canvas) {
@@ -45,7 +35,7 @@ void BuildTopBar(eng::World& world, eng::GameObject& canvas) {
 
 eng::GameObject& BuildHomePanel(eng::World& world, eng::GameObject& canvas, MainSceneContext& ctx) {
   eng::GameObject& home = world.CreateObject("首页Panel", &canvas);
-  scene_ui::AddMiddlePanelRect(home);  // the tab band below stays free
+  AddMiddlePanelRect(home);  // the tab band below stays free
   eng::GameObject& label = world.CreateObject("当前副本", &home);
   AddRect(label, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -16.f}, {600.f, 75.f});
   label.AddComponent<eng::Text>().text = "当前副本:历练";

@@ -15,14 +15,8 @@
 
 namespace {
 
-using scene_ui::AddLabel;
-using scene_ui::AddPicture;
-using scene_ui::AddRect;
+using namespace scene_ui;
 
-constexpr eng::Color kScreenBackground{0.12f, 0.1f, 0.09f, 1.f};
-constexpr eng::Color kButtonColour{0.42f, 0.3f, 0.2f, 1.f};
-constexpr eng::Color kPopupBackground{0.2f, 0.16f, 0.13f, 1.f};
-constexpr eng::Color kDim{0.75f, 0.7f, 0.6f, 1.f};
 constexpr eng::Color kGold{1.f, 0.85f, 0.3f, 1.f};
 
 struct Dungeon {
@@ -38,52 +32,30 @@ constexpr std::array<Dungeon, 6> kDungeons{{
     {"魔塔", "可掉落宝石"},
 }};
 
-// An opaque screen filling its parent; it takes the pointer, so nothing under it is clicked.
+// A screen with its heading, hidden until its tab is chosen.
 eng::GameObject& BuildScreen(eng::World& world, eng::GameObject& parent, const char* name,
                              const char* title) {
-  eng::GameObject& screen = world.CreateObject(name, &parent);
-  screen.AddComponent<eng::RectTransform>().Stretch();
-  screen.AddComponent<eng::Image>().color = kScreenBackground;
-  eng::GameObject& heading = world.CreateObject("标题", &screen);
-  AddRect(heading, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -30.f}, {0.f, 90.f});
-  heading.AddComponent<eng::Text>().text = title;
-  heading.GetComponent<eng::Text>()->fontSize = 60;
-  screen.SetActive(false);
+  eng::GameObject& screen = AddScreen(world, parent, name);
+  AddTitle(world, screen, title);
   return screen;
-}
-
-// A button "name" with its caption in a child "Text".
-eng::Button& BuildButton(eng::World& world, eng::GameObject& parent, const std::string& name,
-                         const std::string& caption, int fontSize) {
-  eng::GameObject& button = world.CreateObject(name, &parent);
-  button.AddComponent<eng::Image>().color = kButtonColour;
-  AddLabel(world, button, "Text", caption, fontSize);
-  return button.AddComponent<eng::Button>();
 }
 
 // Six buttons in a column, index 0 to 5, each with its mode's name and a hint.
 void BuildDungeonPanel(eng::World& world, eng::GameObject& middle) {
   eng::GameObject& screen = BuildScreen(world, middle, "副本Panel", "副本");
   auto& panel = screen.AddComponent<副本Panel>();
-  constexpr float kHeight = 170.f, kGap = 40.f, kTop = -170.f;
+  constexpr float kHeight = 170.f, kGap = 40.f, kTop = -130.f;
   for (std::size_t i = 0; i < kDungeons.size(); ++i) {
-    eng::Button& button = BuildButton(world, screen, kDungeons[i].name, kDungeons[i].name, 60);
+    eng::Button& button = AddButton(world, screen, kDungeons[i].name, kDungeons[i].name, 60);
     eng::GameObject& o = button.gameObject();
     AddRect(o, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f},
             {0.f, kTop - static_cast<float>(i) * (kHeight + kGap)}, {720.f, kHeight});
     o.Find("Text")->GetComponent<eng::RectTransform>()->anchoredPosition = {0.f, 22.f};
     eng::Text& hint = AddLabel(world, o, "说明", kDungeons[i].hint, 36);
-    hint.color = kDim;
+    hint.color = kDimColor;
     o.Find("说明")->GetComponent<eng::RectTransform>()->anchoredPosition = {0.f, -45.f};
     panel.list副本.push_back(eng::RefOf(&button));
   }
-}
-
-// The scene's own closing of a popup.
-void HideOnClick(eng::Button& button, eng::GameObject& popup) {
-  button.AddListener([self = popup.ref()] {
-    if (self) self->SetActive(false);
-  });
 }
 
 // A row "name" of the preview: the caption on the left, the value text on the right.
@@ -91,25 +63,19 @@ eng::Ref<eng::Text> BuildValueRow(eng::World& world, eng::GameObject& parent, co
                                   float y) {
   eng::GameObject& row = world.CreateObject(name, &parent);
   AddRect(row, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, y}, {640.f, 66.f});
-  eng::GameObject& caption = world.CreateObject("Label", &row);
-  AddRect(caption, {0.f, 0.f}, {0.5f, 1.f}, {0.f, 0.5f}, {}, {});
-  auto& captionText = caption.AddComponent<eng::Text>();
-  captionText.text = name;
-  captionText.align = eng::Text::Align::Left;
-  captionText.color = kDim;
-  eng::GameObject& value = world.CreateObject("Value", &row);
-  AddRect(value, {0.5f, 0.f}, {1.f, 1.f}, {1.f, 0.5f}, {}, {});
-  auto& valueText = value.AddComponent<eng::Text>();
-  valueText.align = eng::Text::Align::Right;
-  return eng::RefOf(&valueText);
+  eng::Text& caption = AddText(world, row, "Label", name, kBodyFontSize, eng::Text::Align::Left);
+  AddRect(caption.gameObject(), {0.f, 0.f}, {0.5f, 1.f}, {0.f, 0.5f}, {}, {});
+  caption.color = kDimColor;
+  eng::Text& value = AddText(world, row, "Value", "", kBodyFontSize, eng::Text::Align::Right);
+  AddRect(value.gameObject(), {0.5f, 0.f}, {1.f, 1.f}, {1.f, 0.5f}, {}, {});
+  return eng::RefOf(&value);
 }
 
 // A text "name" showing its own caption ("银两:…", "经验:…").
 eng::Ref<eng::Text> BuildRewardText(eng::World& world, eng::GameObject& parent, const char* name,
                                     float y) {
-  eng::GameObject& o = world.CreateObject(name, &parent);
-  AddRect(o, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, y}, {640.f, 66.f});
-  auto& text = o.AddComponent<eng::Text>();
+  eng::Text& text = AddText(world, parent, name, "", kBodyFontSize);
+  AddRect(text.gameObject(), {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, y}, {640.f, 66.f});
   text.color = kGold;
   return eng::RefOf(&text);
 }
@@ -118,10 +84,8 @@ eng::Ref<eng::Text> BuildRewardText(eng::World& world, eng::GameObject& parent, 
 eng::GameObject& BuildPreview(eng::World& world, eng::GameObject& bossScreen) {
   eng::GameObject& popup = world.CreateObject("信息Panel", &bossScreen);
   AddRect(popup, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -40.f}, {820.f, 1260.f});
-  popup.AddComponent<eng::Image>().color = kPopupBackground;
-  eng::GameObject& heading = world.CreateObject("标题", &popup);
-  AddRect(heading, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -24.f}, {0.f, 80.f});
-  heading.AddComponent<eng::Text>().text = "BOSS信息";
+  popup.AddComponent<eng::Image>().color = kPanelColor;
+  AddTitle(world, popup, "BOSS信息");
 
   auto& preview = popup.AddComponent<信息Panel>();
   const std::array<std::pair<eng::Ref<eng::Text>*, const char*>, 10> rows{{
@@ -146,11 +110,11 @@ eng::GameObject& BuildPreview(eng::World& world, eng::GameObject& bossScreen) {
   preview.textMoney奖励 = BuildRewardText(world, popup, "银两奖励", y);
   preview.textExp奖励 = BuildRewardText(world, popup, "经验奖励", y - kStep);
 
-  eng::Button& challenge = BuildButton(world, popup, "挑战", "挑战", 54);
+  eng::Button& challenge = AddButton(world, popup, "挑战", "挑战");
   AddRect(challenge.gameObject(), {0.5f, 0.f}, {0.5f, 0.f}, {1.f, 0.f}, {-20.f, 40.f},
           {300.f, 120.f});
   preview.bt挑战 = eng::RefOf(&challenge);
-  eng::Button& close = BuildButton(world, popup, "关闭", "关闭", 54);
+  eng::Button& close = AddButton(world, popup, "关闭", "关闭");
   AddRect(close.gameObject(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {20.f, 40.f}, {300.f, 120.f});
   HideOnClick(close, popup);
   popup.SetActive(false);
@@ -161,11 +125,11 @@ eng::GameObject& BuildPreview(eng::World& world, eng::GameObject& bossScreen) {
 eng::GameObject& BuildWaitingPanel(eng::World& world, eng::GameObject& bossScreen) {
   eng::GameObject& popup = world.CreateObject("挑战等待Panel", &bossScreen);
   AddRect(popup, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {820.f, 460.f});
-  popup.AddComponent<eng::Image>().color = kPopupBackground;
-  eng::GameObject& message = world.CreateObject("Text", &popup);
-  AddRect(message, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -60.f}, {-60.f, 180.f});
-  message.AddComponent<eng::Text>().text = "挑战已接受\nBOSS将在下一场战斗出现";
-  eng::Button& ok = BuildButton(world, popup, "确定", "确定", 54);
+  popup.AddComponent<eng::Image>().color = kPanelColor;
+  eng::Text& message =
+      AddText(world, popup, "Text", "挑战已接受\nBOSS将在下一场战斗出现", kBodyFontSize);
+  AddRect(message.gameObject(), {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -60.f}, {-60.f, 180.f});
+  eng::Button& ok = AddButton(world, popup, "确定", "确定");
   AddRect(ok.gameObject(), {0.5f, 0.f}, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {300.f, 120.f});
   HideOnClick(ok, popup);
   popup.SetActive(false);
@@ -177,26 +141,25 @@ eng::GameObject& BuildWaitingPanel(eng::World& world, eng::GameObject& bossScree
 eng::Button& BuildBossButton(eng::World& world, eng::GameObject& screen, std::size_t i,
                              挑战Panel& list) {
   const std::string mode(kBossTable[i].mode);
-  eng::Button& button = BuildButton(world, screen, mode, mode, 54);
+  eng::Button& button = AddButton(world, screen, mode, mode, 54);
   eng::GameObject& o = button.gameObject();
   const float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
-  AddRect(o, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {(column - 0.5f) * 460.f, -180.f - row * 420.f},
+  AddRect(o, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {(column - 0.5f) * 460.f, -140.f - row * 420.f},
           {400.f, 360.f});
   o.Find("Text")->GetComponent<eng::RectTransform>()->anchoredPosition = {0.f, 70.f};
-  eng::Text& level = AddLabel(world, o, "等级", std::to_string(10 * (i + 1)) + "级可挑战", 36);
-  level.color = kDim;
-  o.Find("等级")->GetComponent<eng::RectTransform>()->anchoredPosition = {0.f, -5.f};
 
   // The lock darkens the whole button; its word sits in the free lower third.
   eng::GameObject& lock = world.CreateObject("Lock", &o);
   lock.AddComponent<eng::RectTransform>().Stretch();
   list.listImageLock.push_back(eng::RefOf(&AddPicture(lock, {0.f, 0.f, 0.f, 0.6f})));
-  eng::GameObject& lockWord = world.CreateObject("Text", &lock);
-  AddRect(lockWord, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {0.f, 70.f});
-  auto& lockText = lockWord.AddComponent<eng::Text>();
-  lockText.text = "未解锁";
-  lockText.fontSize = 44;
-  lockText.color = {1.f, 0.8f, 0.35f, 1.f};
+  eng::Text& lockText = AddText(world, lock, "Text", "未解锁", 44);
+  AddRect(lockText.gameObject(), {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {0.f, 70.f});
+  lockText.color = kLockWordColor;
+
+  // After the lock, so that the level that opens a locked boss stays readable.
+  eng::Text& level = AddLabel(world, o, "等级", std::to_string(10 * (i + 1)) + "级可挑战", 36);
+  level.color = kDimColor;
+  o.Find("等级")->GetComponent<eng::RectTransform>()->anchoredPosition = {0.f, -5.f};
 
   eng::GameObject& cleared = world.CreateObject("已通关", &o);
   AddRect(cleared, {1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-8.f, -8.f}, {150.f, 56.f});

@@ -26,17 +26,10 @@
 
 namespace {
 
-using scene_ui::AddLabel;
-using scene_ui::AddPicture;
-using scene_ui::AddRect;
-
-constexpr eng::Color kPageColor{0.13f, 0.11f, 0.10f, 1.f};
-constexpr eng::Color kPopupColor{0.22f, 0.19f, 0.16f, 1.f};
-constexpr eng::Color kButtonColor{0.45f, 0.3f, 0.2f, 1.f};
-constexpr eng::Color kTabColor{0.3f, 0.24f, 0.19f, 1.f};
-constexpr eng::Color kSlotColor{0.28f, 0.24f, 0.2f, 1.f};
+using namespace scene_ui;
 
 constexpr int kFontSize = 36;
+constexpr eng::Vec2 kButtonSize{220.f, 100.f};
 constexpr float kLineHeight = 58.f;
 constexpr float kLineStep = 64.f;
 constexpr float kTabRowHeight = 130.f;  // the tabs' band at the top of the bag page
@@ -58,7 +51,7 @@ eng::GameObject& BuildPopup(eng::World& world, eng::GameObject& parent, const ch
                             eng::Vec2 size) {
   eng::GameObject& popup = world.CreateObject(name, &parent);
   AddRect(popup, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {x, -kPopupTop}, size);
-  popup.AddComponent<eng::Image>().color = kPopupColor;
+  popup.AddComponent<eng::Image>().color = kPanelColor;
   popup.SetActive(false);
   return popup;
 }
@@ -66,33 +59,25 @@ eng::GameObject& BuildPopup(eng::World& world, eng::GameObject& parent, const ch
 // Line `row` of a popup: a left-aligned text across the popup's width.
 eng::Ref<eng::Text> AddLine(eng::World& world, eng::GameObject& popup, std::string name, int row,
                             std::string text = {}) {
-  eng::GameObject& line = world.CreateObject(std::move(name), &popup);
-  AddRect(line, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -30.f - kLineStep * float(row)},
-          {-48.f, kLineHeight});
-  auto& label = line.AddComponent<eng::Text>();
-  label.text = std::move(text);
-  label.fontSize = kFontSize;
-  label.align = eng::Text::Align::Left;
-  return eng::RefOf(&label);
+  eng::Text& line =
+      AddText(world, popup, std::move(name), std::move(text), kFontSize, eng::Text::Align::Left);
+  AddRect(line.gameObject(), {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f},
+          {0.f, -30.f - kLineStep * float(row)}, {-48.f, kLineHeight});
+  return eng::RefOf(&line);
 }
 
-// A button "name" with a label, placed from the bottom-left of its parent.
-eng::Button& AddButton(eng::World& world, eng::GameObject& parent, const char* name,
-                       eng::Vec2 position, eng::Vec2 size, const char* label) {
-  eng::GameObject& button = world.CreateObject(name, &parent);
-  AddRect(button, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, position, size);
-  button.AddComponent<eng::Image>().color = kButtonColor;
-  AddLabel(world, button, "Text", label, kFontSize);
-  return button.AddComponent<eng::Button>();
+// A button "name" with its caption, its bottom-left corner `position` from its parent's.
+eng::Button& BuildButton(eng::World& world, eng::GameObject& parent, const char* name,
+                         const char* caption, eng::Vec2 position) {
+  eng::Button& button = AddButton(world, parent, name, caption);
+  AddRect(button.gameObject(), {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, position, kButtonSize);
+  return button;
 }
 
 // The close button "关闭" at the popup's bottom right: hides the popup.
 void AddCloseButton(eng::World& world, eng::GameObject& popup, float width) {
-  eng::Button& close =
-      AddButton(world, popup, "关闭", {width - 24.f - 220.f, 24.f}, {220.f, 100.f}, "关闭");
-  close.AddListener([target = popup.ref()] {
-    if (eng::GameObject* o = target.get()) o->SetActive(false);
-  });
+  HideOnClick(BuildButton(world, popup, "关闭", "关闭", {width - 24.f - kButtonSize.x, 24.f}),
+              popup);
 }
 
 // The lines a piece shows, from `row` on: base attribute, the three extra
@@ -123,15 +108,14 @@ void Build未穿戴Panel(eng::World& world, eng::GameObject& bag, eng::GameObjec
 
   // Two rows of buttons at the bottom; the fee line lies on the appraise
   // button, so it hides with it.
-  eng::Button& appraise = AddButton(world, popup, "鉴定", {24.f, 148.f}, {220.f, 100.f}, "鉴定");
-  eng::GameObject& fee = world.CreateObject("鉴定费用", &appraise.gameObject());
-  AddRect(fee, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 0.f}, {0.f, 4.f}, {40.f, 44.f});
-  fee.AddComponent<eng::Text>().fontSize = 30;
-  panel.text鉴定费用 = fee.GetRef<eng::Text>();
+  eng::Button& appraise = BuildButton(world, popup, "鉴定", "鉴定", {24.f, 148.f});
+  eng::Text& fee = AddText(world, appraise.gameObject(), "鉴定费用", "", 30);
+  AddRect(fee.gameObject(), {0.f, 1.f}, {1.f, 1.f}, {0.5f, 0.f}, {0.f, 4.f}, {40.f, 44.f});
+  panel.text鉴定费用 = eng::RefOf(&fee);
   panel.bt鉴定 = eng::RefOf(&appraise);
-  panel.bt穿戴 = eng::RefOf(&AddButton(world, popup, "穿戴", {kPopupWidth - 24.f - 220.f, 148.f},
-                                       {220.f, 100.f}, "穿戴"));
-  panel.bt出售 = eng::RefOf(&AddButton(world, popup, "出售", {24.f, 24.f}, {220.f, 100.f}, "出售"));
+  panel.bt穿戴 = eng::RefOf(
+      &BuildButton(world, popup, "穿戴", "穿戴", {kPopupWidth - 24.f - kButtonSize.x, 148.f}));
+  panel.bt出售 = eng::RefOf(&BuildButton(world, popup, "出售", "出售", {24.f, 24.f}));
   AddCloseButton(world, popup, kPopupWidth);
 }
 
@@ -156,7 +140,7 @@ void BuildGemPanel(eng::World& world, eng::GameObject& bag) {
   panel.textMoney = AddLine(world, popup, "售价", 1);
   panel.textLevel = AddLine(world, popup, "等级", 2);
   panel.textAttribute = AddLine(world, popup, "属性", 3);
-  panel.bt出售 = eng::RefOf(&AddButton(world, popup, "出售", {24.f, 24.f}, {220.f, 100.f}, "出售"));
+  panel.bt出售 = eng::RefOf(&BuildButton(world, popup, "出售", "出售", {24.f, 24.f}));
   AddCloseButton(world, popup, size.x);
 }
 
@@ -167,17 +151,24 @@ void Build招式心法Panel(eng::World& world, eng::GameObject& bag) {
   panel.textLevel = AddLine(world, popup, "等级", 1);
 }
 
+// Place `index` from the left in the bag's row of tabs and tab buttons.
+void PlaceInTabRow(eng::GameObject& o, int index) {
+  AddRect(o, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {30.f + 240.f * float(index), -20.f},
+          {220.f, 90.f});
+}
+
 // A tab toggle of the bag's tab group, `index` places from the left.
 eng::Toggle& AddTab(eng::World& world, eng::GameObject& bag, eng::ToggleGroup& group,
                     const char* name, int index) {
-  eng::GameObject& tab = world.CreateObject(name, &bag);
-  AddRect(tab, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {30.f + 240.f * float(index), -20.f},
-          {220.f, 90.f});
-  tab.AddComponent<eng::Image>().color = kTabColor;
-  AddLabel(world, tab, "Text", name, kFontSize);
-  auto& toggle = tab.AddComponent<eng::Toggle>();
-  toggle.SetGroup(eng::RefOf(&group), eng::RefOf(&toggle));
+  eng::Toggle& toggle = AddToggle(world, bag, name, name, kFontSize, group);
+  PlaceInTabRow(toggle.gameObject(), index);
   return toggle;
+}
+
+// The text "Level" in the bottom-right corner of an item box.
+void AddLevelCorner(eng::World& world, eng::GameObject& box) {
+  eng::Text& text = AddText(world, box, "Level", "", 30, eng::Text::Align::Right);
+  AddRect(text.gameObject(), {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 6.f}, {-16.f, 40.f});
 }
 
 // The slot template: a button with its icon and its level in the corner.
@@ -189,11 +180,7 @@ eng::GameObject& BuildSlotTemplate(eng::World& world) {
   eng::GameObject& icon = world.CreateObject("Icon", &slot);
   AddRect(icon, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {}, {-24.f, -24.f});
   AddPicture(icon, {1.f, 1.f, 1.f, 1.f});
-  eng::GameObject& level = world.CreateObject("Level", &slot);
-  AddRect(level, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 6.f}, {-16.f, 40.f});
-  auto& text = level.AddComponent<eng::Text>();
-  text.fontSize = 30;
-  text.align = eng::Text::Align::Right;
+  AddLevelCorner(world, slot);
   slot.AddComponent<ItemGood>();
   return slot;
 }
@@ -226,15 +213,13 @@ std::shared_ptr<const eng::Sprite> Named(const SpriteList& sprites, const std::s
   return nullptr;
 }
 
-// A full-page screen of the bag, hidden, opaque so the page under it takes no click.
+// A full-page screen of the bag with its heading and close button, hidden,
+// opaque so the page under it takes no click.
 eng::GameObject& BuildScreen(eng::World& world, eng::GameObject& bag, const char* name,
                              const char* title) {
-  eng::GameObject& screen = world.CreateObject(name, &bag);
-  screen.AddComponent<eng::RectTransform>().Stretch();
-  screen.AddComponent<eng::Image>().color = kPageColor;
-  AddLine(world, screen, "标题", 0, title);
+  eng::GameObject& screen = AddScreen(world, bag, name);
+  AddTitle(world, screen, title);
   AddCloseButton(world, screen, eng::kReferenceWidth);
-  screen.SetActive(false);
   return screen;
 }
 
@@ -262,24 +247,24 @@ eng::Button& AddChoice(eng::World& world, eng::GameObject& parent, const std::st
   eng::GameObject& button = world.CreateObject(name, &parent);
   button.AddComponent<eng::RectTransform>().sizeDelta = size;
   button.AddComponent<eng::Image>().color = kSlotColor;
-  eng::GameObject& label = world.CreateObject("Text", &button);
-  AddRect(label, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 14.f}, {0.f, 40.f});
-  auto& text = label.AddComponent<eng::Text>();
-  text.text = caption;
-  text.fontSize = 30;
+  eng::Text& text = AddText(world, button, "Text", caption, 30);
+  AddRect(text.gameObject(), {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 14.f}, {0.f, 40.f});
   AddMarker(world, button);
   return button.AddComponent<eng::Button>();
 }
 
-// A row of children laid out by a grid of `columns`, `top` below the parent's top.
+// A row of children laid out by a grid of `columns`, `top` below the parent's
+// top, centred across the page.
 eng::GameObject& BuildRow(eng::World& world, eng::GameObject& parent, const char* name, float top,
                           eng::Vec2 cell, int columns, float height) {
+  constexpr float kSpacing = 20.f;
   eng::GameObject& row = world.CreateObject(name, &parent);
   AddRect(row, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -top}, {0.f, height});
   auto& grid = row.AddComponent<eng::GridLayout>();
   grid.cellSize = cell;
-  grid.spacing = {20.f, 20.f};
-  grid.paddingLeft = 30.f;
+  grid.spacing = {kSpacing, kSpacing};
+  const float width = float(columns) * cell.x + float(columns - 1) * kSpacing;
+  grid.paddingLeft = (eng::kReferenceWidth - width) / 2.f;
   grid.columnCount = columns;
   return row;
 }
@@ -290,11 +275,7 @@ void AddGemPlace(eng::World& world, eng::GameObject& parent, const char* name, f
   AddRect(place, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {x, -100.f}, {200.f, 200.f});
   place.AddComponent<eng::Image>().color = kSlotColor;
   AddIcon(world, place, nullptr, 40.f).raycastTarget = false;
-  eng::GameObject& level = world.CreateObject("Level", &place);
-  AddRect(level, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 6.f}, {-16.f, 40.f});
-  auto& text = level.AddComponent<eng::Text>();
-  text.fontSize = 30;
-  text.align = eng::Text::Align::Right;
+  AddLevelCorner(world, place);
 }
 
 // A success panel "name" over the screen's middle: a message and 确定, which hides it.
@@ -302,12 +283,9 @@ void BuildSuccessPanel(eng::World& world, eng::GameObject& screen, const char* n
                        const char* message) {
   eng::GameObject& panel = world.CreateObject(name, &screen);
   AddRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {600.f, 360.f});
-  panel.AddComponent<eng::Image>().color = kPopupColor;
+  panel.AddComponent<eng::Image>().color = kPanelColor;
   AddLine(world, panel, "Text", 1, message).get()->align = eng::Text::Align::Center;
-  eng::Button& ok = AddButton(world, panel, "确定", {190.f, 30.f}, {220.f, 100.f}, "确定");
-  ok.AddListener([target = panel.ref()] {
-    if (eng::GameObject* o = target.get()) o->SetActive(false);
-  });
+  HideOnClick(BuildButton(world, panel, "确定", "确定", {190.f, 30.f}), panel);
   panel.SetActive(false);
 }
 
@@ -335,18 +313,17 @@ eng::GameObject& Build合成Panel(eng::World& world, eng::GameObject& bag,
 
   eng::GameObject& confirm = world.CreateObject("最终合成Panel", &screen);
   AddRect(confirm, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -740.f}, {900.f, 500.f});
-  confirm.AddComponent<eng::Image>().color = kPopupColor;
+  confirm.AddComponent<eng::Image>().color = kPanelColor;
   AddLine(world, confirm, "合成费用", 0);
   AddGemPlace(world, confirm, "1号位置", 40.f);
   AddGemPlace(world, confirm, "2号位置", 350.f);
   AddGemPlace(world, confirm, "最终结果", 660.f);
   for (const auto& [name, text, x] :
        {std::tuple{"加号", "+", 240.f}, std::tuple{"等号", "=", 550.f}}) {
-    eng::GameObject& sign = world.CreateObject(name, &confirm);
-    AddRect(sign, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {x, -170.f}, {110.f, 60.f});
-    sign.AddComponent<eng::Text>().text = text;
+    eng::Text& sign = AddText(world, confirm, name, text, kBodyFontSize);
+    AddRect(sign.gameObject(), {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {x, -170.f}, {110.f, 60.f});
   }
-  AddButton(world, confirm, "Button合成", {340.f, 30.f}, {220.f, 100.f}, "合成");
+  BuildButton(world, confirm, "Button合成", "合成", {340.f, 30.f});
   confirm.AddComponent<最终合成Panel>();
   confirm.SetActive(false);
   BuildSuccessPanel(world, screen, "合成成功Panel", "合成成功");
@@ -357,33 +334,32 @@ eng::GameObject& Build镶嵌Panel(eng::World& world, eng::GameObject& bag,
                                 const SpriteList& sprites) {
   eng::GameObject& screen = BuildScreen(world, bag, "镶嵌Panel", "宝石镶嵌");
   auto& panel = screen.AddComponent<镶嵌Panel>();
-  constexpr std::array<std::pair<const char*, const char*>, 6> kSlots{{{"Sword", "双刃剑"},
-                                                                       {"Glove", "护手"},
-                                                                       {"Armor", "护甲"},
-                                                                       {"Shield", "盾"},
-                                                                       {"Helmet", "头盔"},
-                                                                       {"Boot", "鞋子"}}};
+  // The level-10 picture of each slot's piece, in the order of kWornSlots.
+  constexpr std::array<const char*, 6> kPieces{"双刃剑", "护手", "护甲", "盾", "头盔", "鞋子"};
   // The slot buttons are children of the screen itself, in one row.
   SpriteList slotPictures;
-  for (size_t i = 0; i < kSlots.size(); ++i) {
-    const auto& [type, caption] = kSlots[i];
-    eng::Button& b = AddChoice(world, screen, type, caption, {150.f, 170.f});
+  for (size_t i = 0; i < kWornSlots.size(); ++i) {
+    const auto& [type, caption] = kWornSlots[i];
+    eng::Button& b = AddChoice(world, screen, type, caption, {kWornSlotWidth, 170.f});
     auto* rect = b.gameObject().GetComponent<eng::RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0.f, 1.f};
-    rect->anchoredPosition = {30.f + 172.f * static_cast<float>(i), -110.f};
-    auto picture = Named(sprites, std::string(caption) + "_10级");
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1.f};
+    rect->anchoredPosition = {WornSlotX(i), -110.f};
+    auto picture = Named(sprites, std::string(kPieces[i]) + "_10级");
     AddIcon(world, b.gameObject(), picture, 50.f);
     slotPictures.push_back(picture);
     panel.listEquip.push_back(eng::RefOf(&b));
   }
-  eng::GameObject& hint = world.CreateObject("装备提示", &screen);
+  eng::GameObject& hint = AddText(world, screen, "装备提示", "", kFontSize).gameObject();
   AddRect(hint, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -310.f}, {0.f, 60.f});
-  hint.AddComponent<eng::Text>().fontSize = kFontSize;
   hint.AddComponent<装备提示>();
   panel.text装备提示 = hint.GetRef<eng::Text>();
   panel.textGem提示_已镶嵌 = AddLine(world, screen, "已镶嵌", 6);
   panel.textGem提示_应镶嵌 = AddLine(world, screen, "应镶嵌", 7);
   panel.textGem提示Num = AddLine(world, screen, "宝石提示", 8);
+  // Centred, as the hint line above them and the rows of choices.
+  for (const auto& line :
+       {panel.textGem提示_已镶嵌, panel.textGem提示_应镶嵌, panel.textGem提示Num})
+    line->align = eng::Text::Align::Center;
 
   eng::GameObject& gems = BuildRow(world, screen, "宝石选择Panel", 620.f, {180.f, 180.f}, 2, 180.f);
   for (int i = 0; i < 2; ++i) {
@@ -408,7 +384,7 @@ eng::GameObject& Build镶嵌Panel(eng::World& world, eng::GameObject& bag,
 
   eng::GameObject& confirm = world.CreateObject("最终镶嵌Panel", &screen);
   AddRect(confirm, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -840.f}, {700.f, 420.f});
-  confirm.AddComponent<eng::Image>().color = kPopupColor;
+  confirm.AddComponent<eng::Image>().color = kPanelColor;
   auto& final = confirm.AddComponent<最终镶嵌Panel>();
   for (const auto& [name, x] : {std::pair{"EquipIcon", 60.f}, std::pair{"GemIcon", 340.f}}) {
     eng::GameObject& icon = world.CreateObject(name, &confirm);
@@ -416,14 +392,12 @@ eng::GameObject& Build镶嵌Panel(eng::World& world, eng::GameObject& bag,
     (std::string(name) == "EquipIcon" ? final.imageEquipIcon : final.imageGemIcon) =
         eng::RefOf(&AddPicture(icon, {1.f, 1.f, 1.f, 1.f}));
   }
-  eng::GameObject& caption = world.CreateObject("等级", &confirm);
-  AddRect(caption, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {560.f, -110.f}, {120.f, 50.f});
-  caption.AddComponent<eng::Text>().text = "等级";
-  eng::GameObject& level = world.CreateObject("GemLevel", &confirm);
-  AddRect(level, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {560.f, -170.f}, {120.f, 50.f});
-  final.textGemLevel = eng::RefOf(&level.AddComponent<eng::Text>());
-  final.bt镶嵌 =
-      eng::RefOf(&AddButton(world, confirm, "镶嵌", {240.f, 30.f}, {220.f, 100.f}, "镶嵌"));
+  eng::Text& caption = AddText(world, confirm, "等级", "等级", kBodyFontSize);
+  AddRect(caption.gameObject(), {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {560.f, -110.f}, {120.f, 50.f});
+  eng::Text& level = AddText(world, confirm, "GemLevel", "", kBodyFontSize);
+  AddRect(level.gameObject(), {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {560.f, -170.f}, {120.f, 50.f});
+  final.textGemLevel = eng::RefOf(&level);
+  final.bt镶嵌 = eng::RefOf(&BuildButton(world, confirm, "镶嵌", "镶嵌", {240.f, 30.f}));
   final.listSprite = slotPictures;
   final.panel镶嵌 = eng::RefOf(&panel);
   panel.go最终镶嵌Panel = confirm.ref();
@@ -440,12 +414,9 @@ eng::GameObject& Build镶嵌Panel(eng::World& world, eng::GameObject& bag,
 
 // A button "name" beside the bag's tabs, `index` places from the left.
 eng::Button& AddTabButton(eng::World& world, eng::GameObject& bag, const char* name, int index) {
-  eng::GameObject& button = world.CreateObject(name, &bag);
-  AddRect(button, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {30.f + 240.f * float(index), -20.f},
-          {220.f, 90.f});
-  button.AddComponent<eng::Image>().color = kButtonColor;
-  AddLabel(world, button, "Text", name, kFontSize);
-  return button.AddComponent<eng::Button>();
+  eng::Button& button = AddButton(world, bag, name, name, kFontSize);
+  PlaceInTabRow(button.gameObject(), index);
+  return button;
 }
 
 // The open button's listener: the item popups hide, `screen` shows with its
@@ -474,7 +445,7 @@ void BuildEquipmentSection(eng::World& world, MainSceneContext& ctx) {
 
   eng::GameObject& bag = world.CreateObject("KnapsackPanel", &middle);
   bag.AddComponent<eng::RectTransform>().Stretch();
-  bag.AddComponent<eng::Image>().color = kPageColor;  // opaque: the page takes the pointer
+  bag.AddComponent<eng::Image>().color = kScreenColor;  // opaque: takes the pointer
   auto& group = bag.AddComponent<eng::ToggleGroup>();
   eng::Toggle& equipTab = AddTab(world, bag, group, "装备", 0);
   eng::Toggle& gemTab = AddTab(world, bag, group, "宝石", 1);

@@ -19,12 +19,9 @@
 
 namespace {
 
-using scene_ui::AddLabel;
-using scene_ui::AddRect;
+using namespace scene_ui;
 
 constexpr eng::Color kBackground{0.07f, 0.09f, 0.12f, 1.f};
-constexpr eng::Color kButtonColor{0.55f, 0.36f, 0.2f, 1.f};
-constexpr eng::Color kTitleColor{1.f, 0.86f, 0.5f, 1.f};
 constexpr eng::Color kCircleColor{0.86f, 0.3f, 0.24f, 1.f};
 constexpr eng::Color kMarkColor{0.98f, 0.85f, 0.7f, 1.f};
 constexpr eng::Color kNeedleColor{0.92f, 0.92f, 0.95f, 1.f};
@@ -34,24 +31,24 @@ constexpr float kCircleRadius = 110.f;
 constexpr float kNeedleLength = 170.f;
 constexpr float kHeadRadius = 16.f;
 
-// A button "name" centred `y` above the parent's centre, its caption in a child "Text".
+// Places `o` with its centre `at` from the parent's centre.
+void PlaceCentred(eng::GameObject& o, eng::Vec2 at, eng::Vec2 size) {
+  AddRect(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+}
+
+// A button "name" centred at `at` from the parent's centre, its caption in a child "Text".
 eng::Button& BuildButton(eng::World& world, eng::GameObject& parent, const char* name,
                          const char* caption, eng::Vec2 at, eng::Vec2 size) {
-  eng::GameObject& o = world.CreateObject(name, &parent);
-  AddRect(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
-  o.AddComponent<eng::Image>().color = kButtonColor;
-  AddLabel(world, o, "Text", caption, 56);
-  return o.AddComponent<eng::Button>();
+  eng::Button& button = AddButton(world, parent, name, caption, 56);
+  PlaceCentred(button.gameObject(), at, size);
+  return button;
 }
 
 // A text "name" of `size`, centred at `at` from the parent's centre.
 eng::Text& BuildText(eng::World& world, eng::GameObject& parent, const char* name,
                      const char* content, eng::Vec2 at, eng::Vec2 size, int fontSize) {
-  eng::GameObject& o = world.CreateObject(name, &parent);
-  AddRect(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
-  auto& text = o.AddComponent<eng::Text>();
-  text.text = content;
-  text.fontSize = fontSize;
+  eng::Text& text = AddText(world, parent, name, content, fontSize);
+  PlaceCentred(text.gameObject(), at, size);
   return text;
 }
 

@@ -19,53 +19,39 @@
 
 namespace {
 
-using scene_ui::AddLabel;
-using scene_ui::AddPicture;
-using scene_ui::AddRect;
+using namespace scene_ui;
 
-constexpr eng::Color kScreenColor{0.11f, 0.1f, 0.09f, 1.f};
-constexpr eng::Color kCardColor{0.19f, 0.16f, 0.14f, 1.f};
-constexpr eng::Color kSlotColor{0.28f, 0.24f, 0.2f, 1.f};
-constexpr eng::Color kButtonColor{0.55f, 0.36f, 0.2f, 1.f};
-constexpr eng::Color kToggleColor{0.24f, 0.2f, 0.17f, 1.f};
-constexpr eng::Color kLabelColor{0.78f, 0.74f, 0.66f, 1.f};
-constexpr eng::Color kTitleColor{1.f, 0.86f, 0.5f, 1.f};
 constexpr int kTextSize = 40;
-constexpr int kTitleSize = 48;
 constexpr float kRowHeight = 70.f;
 constexpr float kPopupStartY = 400.f;  // centre of the popup, from the canvas bottom
 
 eng::Ref<eng::Text> TextRef(eng::Text& text) { return eng::RefOf(&text); }
 
-// A screen filling the middle area on an opaque background that takes the
-// pointer, so nothing under it is clicked; inactive at the start.
-eng::GameObject& BuildScreen(eng::World& world, eng::GameObject& middle, const char* name) {
-  eng::GameObject& screen = world.CreateObject(name, &middle);
-  screen.AddComponent<eng::RectTransform>().Stretch();
-  screen.AddComponent<eng::Image>().color = kScreenColor;
-  screen.SetActive(false);
-  return screen;
+// Places `o` by its top-left corner, `at` right of and below the parent's top-left.
+void PlaceTopLeft(eng::GameObject& o, eng::Vec2 at, eng::Vec2 size) {
+  AddRect(o, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {at.x, -at.y}, size);
 }
 
-// A panel of width `w` and height `h` hung `top` pixels below the parent's top.
+// Places `o` centred across its parent, its top `top` below the parent's top.
+void PlaceTopCentre(eng::GameObject& o, float top, eng::Vec2 size) {
+  AddRect(o, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -top}, size);
+}
+
+// A panel of `size` hung `top` pixels below the parent's top, centred.
 eng::GameObject& BuildCard(eng::World& world, eng::GameObject& parent, const char* name, float top,
                            eng::Vec2 size) {
   eng::GameObject& card = world.CreateObject(name, &parent);
-  AddRect(card, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -top}, size);
-  AddPicture(card, kCardColor);
+  PlaceTopCentre(card, top, size);
+  AddPicture(card, kPanelColor);
   return card;
 }
 
-// A text "name" at the parent's top, `top` below it and `left` from the left edge.
+// A text "name" with its top-left corner at `at` below the parent's top-left.
 eng::Text& BuildText(eng::World& world, eng::GameObject& parent, const char* name,
                      std::string content, eng::Vec2 at, eng::Vec2 size,
                      eng::Text::Align align = eng::Text::Align::Left, int fontSize = kTextSize) {
-  eng::GameObject& o = world.CreateObject(name, &parent);
-  AddRect(o, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {at.x, -at.y}, size);
-  auto& text = o.AddComponent<eng::Text>();
-  text.text = std::move(content);
-  text.fontSize = fontSize;
-  text.align = align;
+  eng::Text& text = AddText(world, parent, name, std::move(content), fontSize, align);
+  PlaceTopLeft(text.gameObject(), at, size);
   return text;
 }
 
@@ -80,7 +66,7 @@ Row BuildRow(eng::World& world, eng::GameObject& parent, const char* name, std::
   AddRect(row, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {at.x, -at.y}, {w, kRowHeight});
   eng::Text& l = BuildText(world, row, "Label", std::move(label), {0.f, 0.f},
                            {labelWidth, kRowHeight}, eng::Text::Align::Right);
-  l.color = kLabelColor;
+  l.color = kDimColor;
   eng::Text& v = BuildText(world, row, "Value", "0", {labelWidth + 20.f, 0.f},
                            {w - labelWidth - 20.f, kRowHeight});
   return {&l, &v};
@@ -89,42 +75,43 @@ Row BuildRow(eng::World& world, eng::GameObject& parent, const char* name, std::
 // A button "name" with its caption, placed by `at` (top-left, below the parent's top-left).
 eng::Button& BuildButton(eng::World& world, eng::GameObject& parent, const char* name,
                          const char* caption, eng::Vec2 at, eng::Vec2 size) {
-  eng::GameObject& o = world.CreateObject(name, &parent);
-  AddRect(o, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {at.x, -at.y}, size);
-  o.AddComponent<eng::Image>().color = kButtonColor;
-  AddLabel(world, o, "Text", caption, kTextSize);
-  return o.AddComponent<eng::Button>();
+  eng::Button& button = AddButton(world, parent, name, caption);
+  PlaceTopLeft(button.gameObject(), at, size);
+  return button;
 }
 
-// A button centred horizontally, `top` below the parent's top.
-eng::Button& BuildCentredButton(eng::World& world, eng::GameObject& parent, const char* name,
-                                const char* caption, float top, eng::Vec2 size) {
-  eng::GameObject& o = world.CreateObject(name, &parent);
-  AddRect(o, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -top}, size);
-  o.AddComponent<eng::Image>().color = kButtonColor;
-  AddLabel(world, o, "Text", caption, kTextSize);
-  return o.AddComponent<eng::Button>();
+// A button centred horizontally, `top` below the parent's top; hidden until
+// the screen's script shows it (while its action is allowed).
+eng::Ref<eng::Button> BuildActionButton(eng::World& world, eng::GameObject& parent,
+                                        const char* name, float top) {
+  eng::Button& button = AddButton(world, parent, name, name);
+  PlaceTopCentre(button.gameObject(), top, {360.f, 110.f});
+  button.gameObject().SetActive(false);
+  return eng::RefOf(&button);
+}
+
+// A card with its heading "Title" along its top.
+eng::GameObject& BuildTitledCard(eng::World& world, eng::GameObject& parent, const char* name,
+                                 float top, eng::Vec2 size, std::string title,
+                                 eng::Text::Align align) {
+  eng::GameObject& card = BuildCard(world, parent, name, top, size);
+  BuildText(world, card, "Title", std::move(title), {40.f, 20.f}, {size.x - 80.f, 80.f}, align,
+            kTitleFontSize)
+      .color = kTitleColor;
+  return card;
 }
 
 // ---- 角色Panel --------------------------------------------------------------
 
 void BuildCharacterSlots(eng::World& world, eng::GameObject& screen, 角色Panel& panel) {
-  constexpr std::array<std::pair<const char*, const char*>, 6> kSlots{{{"Sword", "武器"},
-                                                                       {"Glove", "护手"},
-                                                                       {"Armor", "铠甲"},
-                                                                       {"Shield", "盾牌"},
-                                                                       {"Helmet", "头盔"},
-                                                                       {"Boot", "靴子"}}};
-  constexpr float kSize = 150.f, kGap = 20.f;
-  const float left = -(6.f * kSize + 5.f * kGap) / 2.f + kSize / 2.f;
-  for (size_t i = 0; i < kSlots.size(); ++i) {
-    eng::GameObject& slot = world.CreateObject(kSlots[i].first, &screen);
-    AddRect(slot, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f},
-            {left + static_cast<float>(i) * (kSize + kGap), -40.f}, {kSize, kSize});
+  for (size_t i = 0; i < kWornSlots.size(); ++i) {
+    eng::GameObject& slot = world.CreateObject(kWornSlots[i].type, &screen);
+    AddRect(slot, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {WornSlotX(i), -40.f},
+            {kWornSlotWidth, kWornSlotWidth});
     slot.AddComponent<eng::Image>().color = kSlotColor;
     slot.AddComponent<eng::Button>();
-    eng::Text& normal = AddLabel(world, slot, "Normal", kSlots[i].second, kTextSize);
-    normal.color = kLabelColor;
+    eng::Text& normal = AddLabel(world, slot, "Normal", kWornSlots[i].caption, kTextSize);
+    normal.color = kDimColor;
     eng::GameObject& icon = world.CreateObject("Icon", &slot);
     AddRect(icon, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {}, {-20.f, -20.f});
     AddPicture(icon, {1.f, 1.f, 1.f, 1.f});
@@ -134,7 +121,7 @@ void BuildCharacterSlots(eng::World& world, eng::GameObject& screen, 角色Panel
 }
 
 void BuildCharacterScreen(eng::World& world, eng::GameObject& middle, MainSceneContext& ctx) {
-  eng::GameObject& screen = BuildScreen(world, middle, "角色Panel");
+  eng::GameObject& screen = AddScreen(world, middle, "角色Panel");
   auto& panel = screen.AddComponent<角色Panel>();
   BuildCharacterSlots(world, screen, panel);
 
@@ -163,52 +150,47 @@ void BuildCharacterScreen(eng::World& world, eng::GameObject& middle, MainSceneC
     const Row row = BuildRow(world, card, figures[i].name, figures[i].label, {x, y}, 470.f, 200.f);
     panel.*(figures[i].field) = TextRef(*row.value);
   }
-  eng::Button& upgrade = BuildCentredButton(world, screen, "升级", "升级",
-                                            230.f + 6.f * kRowHeight + 110.f, {360.f, 110.f});
-  upgrade.gameObject().SetActive(false);  // shown while a level-up is allowed
-  panel.btUpgrade = eng::RefOf(&upgrade);
+  panel.btUpgrade = BuildActionButton(world, screen, "升级", 230.f + 6.f * kRowHeight + 110.f);
   ctx.characterPanel = &screen;
 }
 
 // ---- 修炼Panel ----------------------------------------------------------------
 
-struct TrackTexts {
-  eng::Ref<eng::Text> level, cap, exp, money;
-  eng::Ref<eng::Button> button;
+// The fields of 修炼Panel one track fills.
+struct TrackFields {
+  eng::Ref<eng::Text> 修炼Panel::*level;
+  eng::Ref<eng::Text> 修炼Panel::*cap;
+  eng::Ref<eng::Text> 修炼Panel::*exp;
+  eng::Ref<eng::Text> 修炼Panel::*money;
+  eng::Ref<eng::Button> 修炼Panel::*button;
 };
 
-TrackTexts BuildTrack(eng::World& world, eng::GameObject& screen, const char* name,
-                      const char* title, float top) {
-  eng::GameObject& card = BuildCard(world, screen, name, top, {1000.f, 420.f});
-  BuildText(world, card, "Title", title, {40.f, 20.f}, {600.f, 70.f}, eng::Text::Align::Left,
-            kTitleSize)
-      .color = kTitleColor;
-  TrackTexts t;
-  t.level = TextRef(BuildText(world, card, "等级", "当前等级:0", {40.f, 110.f}, {600.f, 70.f}));
-  t.cap = TextRef(BuildText(world, card, "上限", "修练上限:0", {40.f, 180.f}, {600.f, 70.f}));
-  t.exp = TextRef(BuildText(world, card, "经验", "经验:0/0", {40.f, 250.f}, {600.f, 70.f}));
-  t.money = TextRef(BuildText(world, card, "银两", "消耗银两:0", {40.f, 320.f}, {600.f, 70.f}));
+// The card "name" of one track, its title the same as its name.
+void BuildTrack(eng::World& world, eng::GameObject& screen, 修炼Panel& panel, const char* name,
+                float top, const TrackFields& f) {
+  eng::GameObject& card =
+      BuildTitledCard(world, screen, name, top, {1000.f, 420.f}, name, eng::Text::Align::Left);
+  panel.*f.level =
+      TextRef(BuildText(world, card, "等级", "当前等级:0", {40.f, 110.f}, {600.f, 70.f}));
+  panel.*f.cap =
+      TextRef(BuildText(world, card, "上限", "修练上限:0", {40.f, 180.f}, {600.f, 70.f}));
+  panel.*f.exp = TextRef(BuildText(world, card, "经验", "经验:0/0", {40.f, 250.f}, {600.f, 70.f}));
+  panel.*f.money =
+      TextRef(BuildText(world, card, "银两", "消耗银两:0", {40.f, 320.f}, {600.f, 70.f}));
   eng::Button& button = BuildButton(world, card, "修炼", "修炼", {690.f, 155.f}, {260.f, 110.f});
   button.gameObject().SetActive(false);  // shown while a press is allowed
-  t.button = eng::RefOf(&button);
-  return t;
+  panel.*f.button = eng::RefOf(&button);
 }
 
 void BuildTrainingScreen(eng::World& world, eng::GameObject& middle, MainSceneContext& ctx) {
-  eng::GameObject& screen = BuildScreen(world, middle, "修炼Panel");
+  eng::GameObject& screen = AddScreen(world, middle, "修炼Panel");
   auto& panel = screen.AddComponent<修炼Panel>();
-  const TrackTexts attack = BuildTrack(world, screen, "攻击修炼", "攻击修炼", 40.f);
-  panel.textAttackLevel = attack.level;
-  panel.textAttack修炼上限 = attack.cap;
-  panel.textAttackExp = attack.exp;
-  panel.textAttackMoney = attack.money;
-  panel.btAttack = attack.button;
-  const TrackTexts defence = BuildTrack(world, screen, "防御修炼", "防御修炼", 500.f);
-  panel.textDefenceLevel = defence.level;
-  panel.textDefence修炼上限 = defence.cap;
-  panel.textDefenceExp = defence.exp;
-  panel.textDefenceMoney = defence.money;
-  panel.btDefence = defence.button;
+  BuildTrack(world, screen, panel, "攻击修炼", 40.f,
+             {&修炼Panel::textAttackLevel, &修炼Panel::textAttack修炼上限,
+              &修炼Panel::textAttackExp, &修炼Panel::textAttackMoney, &修炼Panel::btAttack});
+  BuildTrack(world, screen, panel, "防御修炼", 500.f,
+             {&修炼Panel::textDefenceLevel, &修炼Panel::textDefence修炼上限,
+              &修炼Panel::textDefenceExp, &修炼Panel::textDefenceMoney, &修炼Panel::btDefence});
   ctx.trainingPanel = &screen;
 }
 
@@ -224,13 +206,9 @@ void BuildEntryToggles(eng::World& world, eng::GameObject& screen, TechniquePane
   constexpr float kGap = 12.f;
   const float w = (1000.f - (count - 1.f) * kGap) / count;
   for (size_t i = 0; i < names.size(); ++i) {
-    eng::GameObject& o = world.CreateObject(names[i], &screen);
-    AddRect(o, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, 1.f},
+    eng::Toggle& toggle = AddToggle(world, screen, names[i], names[i], 36, group, "Label");
+    AddRect(toggle.gameObject(), {0.5f, 1.f}, {0.5f, 1.f}, {0.f, 1.f},
             {-500.f + static_cast<float>(i) * (w + kGap), -40.f}, {w, 100.f});
-    o.AddComponent<eng::Image>().color = kToggleColor;
-    AddLabel(world, o, "Label", names[i], 36);
-    auto& toggle = o.AddComponent<eng::Toggle>();
-    toggle.SetGroup(eng::RefOf(&group), eng::RefOf(&toggle));
     if (i == 0) toggle.SetIsOnWithoutNotify(true);
     panel.listToggle.push_back(eng::RefOf(&toggle));
   }
@@ -243,21 +221,13 @@ eng::GameObject& BuildEntryCard(eng::World& world, eng::GameObject& screen, Tech
   eng::GameObject& card =
       BuildCard(world, screen, "详情", 180.f, {1000.f, 130.f + rows * kRowHeight + 30.f});
   eng::Text& name = BuildText(world, card, "名称", "", {0.f, 30.f}, {1000.f, 80.f},
-                              eng::Text::Align::Center, kTitleSize);
+                              eng::Text::Align::Center, kTitleFontSize);
   name.color = kTitleColor;
   panel.textType = TextRef(name);
   return card;
 }
 
 float RowTop(int i) { return 130.f + static_cast<float>(i) * kRowHeight; }
-
-void BuildUpgradeButton(eng::World& world, eng::GameObject& screen, TechniquePanel& panel,
-                        int rows) {
-  eng::Button& upgrade = BuildCentredButton(
-      world, screen, "升级", "升级", 180.f + 130.f + rows * kRowHeight + 90.f, {360.f, 110.f});
-  upgrade.gameObject().SetActive(false);  // shown while an upgrade is allowed
-  panel.btUpgrade = eng::RefOf(&upgrade);
-}
 
 // A labelled row of the entry card: the text of its value goes to `value`;
 // the first row's label is written by the screen too, into `label`.
@@ -273,7 +243,7 @@ template <class Panel>
 Panel& BuildTechniqueScreen(eng::World& world, eng::GameObject& middle, const char* name,
                             const std::vector<const char*>& entries,
                             const std::vector<EntryRow<Panel>>& rows) {
-  eng::GameObject& screen = BuildScreen(world, middle, name);
+  eng::GameObject& screen = AddScreen(world, middle, name);
   auto& panel = screen.AddComponent<Panel>();
   BuildEntryToggles(world, screen, panel, entries);
   const int count = static_cast<int>(rows.size());
@@ -284,7 +254,8 @@ Panel& BuildTechniqueScreen(eng::World& world, eng::GameObject& middle, const ch
     panel.*(r.value) = TextRef(*row.value);
     if (r.labelField != nullptr) panel.*(r.labelField) = TextRef(*row.label);
   }
-  BuildUpgradeButton(world, screen, panel, count);
+  panel.btUpgrade =
+      BuildActionButton(world, screen, "升级", 180.f + 130.f + count * kRowHeight + 90.f);
   return panel;
 }
 
@@ -313,56 +284,55 @@ void BuildMovesScreen(eng::World& world, eng::GameObject& middle, MainSceneConte
 
 // ---- 兑换Panel ----------------------------------------------------------------
 
-struct SideWidgets {
-  eng::Ref<eng::Text> gems, yield;
-  eng::Ref<eng::Button> add, sub, confirm;
+// The fields of 兑换Panel one side fills.
+struct SideFields {
+  eng::Ref<eng::Text> 兑换Panel::*gems;
+  eng::Ref<eng::Text> 兑换Panel::*yield;
+  eng::Ref<eng::Button> 兑换Panel::*sub;
+  eng::Ref<eng::Button> 兑换Panel::*add;
+  eng::Ref<eng::Button> 兑换Panel::*confirm;
 };
 
-SideWidgets BuildSide(eng::World& world, eng::GameObject& screen, const char* name,
-                      const char* title, const char* yieldLabel, float top) {
-  eng::GameObject& card = BuildCard(world, screen, name, top, {1000.f, 440.f});
-  BuildText(world, card, "Title", title, {0.f, 20.f}, {1000.f, 80.f}, eng::Text::Align::Center,
-            kTitleSize)
-      .color = kTitleColor;
-  SideWidgets s;
-  s.gems =
+// The card "name" of one side: what it gives for gems ("银两" or "经验").
+void BuildSide(eng::World& world, eng::GameObject& screen, 兑换Panel& panel, const char* name,
+               float top, const SideFields& f) {
+  const std::string yield(name);
+  eng::GameObject& card = BuildTitledCard(world, screen, name, top, {1000.f, 440.f},
+                                          "宝石兑换" + yield, eng::Text::Align::Center);
+  panel.*f.gems =
       TextRef(*BuildRow(world, card, "消耗宝石", "消耗宝石:", {100.f, 120.f}, 800.f, 340.f).value);
-  s.yield = TextRef(*BuildRow(world, card, "获得", yieldLabel, {100.f, 200.f}, 800.f, 340.f).value);
-  s.sub = eng::RefOf(&BuildButton(world, card, "减", "减", {120.f, 300.f}, {200.f, 100.f}));
-  s.add = eng::RefOf(&BuildButton(world, card, "加", "加", {680.f, 300.f}, {200.f, 100.f}));
-  s.confirm = eng::RefOf(&BuildButton(world, card, "确认", "确认", {360.f, 300.f}, {280.f, 100.f}));
-  return s;
+  panel.*f.yield = TextRef(
+      *BuildRow(world, card, "获得", "获得" + yield + ":", {100.f, 200.f}, 800.f, 340.f).value);
+  panel.*f.sub = eng::RefOf(&BuildButton(world, card, "减", "减", {120.f, 300.f}, {200.f, 100.f}));
+  panel.*f.add = eng::RefOf(&BuildButton(world, card, "加", "加", {680.f, 300.f}, {200.f, 100.f}));
+  panel.*f.confirm =
+      eng::RefOf(&BuildButton(world, card, "确认", "确认", {360.f, 300.f}, {280.f, 100.f}));
 }
 
 void BuildExchangeScreen(eng::World& world, eng::GameObject& middle, MainSceneContext& ctx) {
-  eng::GameObject& screen = BuildScreen(world, middle, "兑换Panel");
+  eng::GameObject& screen = AddScreen(world, middle, "兑换Panel");
   auto& panel = screen.AddComponent<兑换Panel>();
-  const SideWidgets silver = BuildSide(world, screen, "银两", "宝石兑换银两", "获得银两:", 40.f);
-  panel.text消耗GemFor银两 = silver.gems;
-  panel.text获得银两 = silver.yield;
-  panel.bt银两确认 = silver.confirm;
-  panel.bt银两Add = silver.add;
-  panel.bt银两减 = silver.sub;
-  const SideWidgets exp = BuildSide(world, screen, "经验", "宝石兑换经验", "获得经验:", 520.f);
-  panel.text消耗GemFor经验 = exp.gems;
-  panel.text获得经验 = exp.yield;
-  panel.bt经验确认 = exp.confirm;
-  panel.btExpAdd = exp.add;
-  panel.btExp减 = exp.sub;
+  BuildSide(world, screen, panel, "银两", 40.f,
+            {&兑换Panel::text消耗GemFor银两, &兑换Panel::text获得银两, &兑换Panel::bt银两减,
+             &兑换Panel::bt银两Add, &兑换Panel::bt银两确认});
+  BuildSide(world, screen, panel, "经验", 520.f,
+            {&兑换Panel::text消耗GemFor经验, &兑换Panel::text获得经验, &兑换Panel::btExp减,
+             &兑换Panel::btExpAdd, &兑换Panel::bt经验确认});
   screen.AddComponent<ShopPanel>().itemShop = screen.ref();
   ctx.exchangePanel = &screen;
 }
 
 // ---- 升级提示 -----------------------------------------------------------------
 
-// Inactive, a short text on a faint band that takes no pointer. It starts in
-// the lower middle area, below the screens' figures and buttons, and its
+// Inactive, a short text on a dark see-through band that takes no pointer
+// (unlike the opaque buttons, so it does not read as one). It starts in the
+// lower middle area, below the screens' figures and buttons, and its
 // 400-pixel rise stays there.
 void BuildUpgradePopup(eng::World& world, MainSceneContext& ctx) {
   eng::GameObject& popup = world.CreateObject("升级提示", ctx.canvas);
-  AddRect(popup, {0.5f, 0.f}, {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, kPopupStartY}, {520.f, 100.f});
-  AddPicture(popup, {0.42f, 0.26f, 0.1f, 0.9f});
-  AddLabel(world, popup, "Text", "升级成功", kTitleSize).color = kTitleColor;
+  AddRect(popup, {0.5f, 0.f}, {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, kPopupStartY}, {900.f, 100.f});
+  AddPicture(popup, {0.f, 0.f, 0.f, 0.7f});
+  AddLabel(world, popup, "Text", "升级成功", kTitleFontSize).color = kTitleColor;
   popup.AddComponent<升级提示>();
   popup.SetActive(false);
   ctx.upgradePopup = &popup;

@@ -17,12 +17,9 @@
 
 namespace {
 
-using scene_ui::AddLabel;
-using scene_ui::AddPicture;
-using scene_ui::AddRect;
+using namespace scene_ui;
 
 constexpr eng::Color kBarBackground{0.16f, 0.12f, 0.1f, 1.f};
-constexpr eng::Color kTabColour{0.32f, 0.24f, 0.17f, 1.f};
 constexpr eng::Color kLockColour{0.f, 0.f, 0.f, 0.65f};
 constexpr eng::Color kRedDot{0.9f, 0.12f, 0.1f, 1.f};
 
@@ -47,28 +44,14 @@ constexpr std::array<const char*, 2> kLockedTabs{"修练", "挑战"};
 constexpr std::array<const char*, 4> kLockedDungeons{"缉盗", "除魔", "卫道", "魔塔"};
 constexpr std::array<const char*, 3> kSpeeds{"1.2", "1.5", "1.8"};
 
-// A toggle "name" with its caption, joined to `group`.
-eng::Toggle& BuildToggle(eng::World& world, eng::GameObject& parent, const char* name,
-                         const char* caption, int fontSize, eng::ToggleGroup& group) {
-  eng::GameObject& o = world.CreateObject(name, &parent);
-  o.AddComponent<eng::Image>().color = kTabColour;
-  AddLabel(world, o, "Text", caption, fontSize);
-  auto& toggle = o.AddComponent<eng::Toggle>();
-  toggle.SetGroup(eng::RefOf(&group), eng::RefOf(&toggle));
-  return toggle;
-}
-
 // A dark cover with the level that opens the tab; it takes no pointer.
 void AddLock(eng::World& world, eng::GameObject& tab) {
   eng::GameObject& lock = world.CreateObject("Lock", &tab);
   lock.AddComponent<eng::RectTransform>().Stretch();
   AddPicture(lock, kLockColour);
-  eng::GameObject& label = world.CreateObject("Text", &lock);
-  AddRect(label, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 16.f}, {0.f, 50.f});
-  auto& text = label.AddComponent<eng::Text>();
-  text.text = "10级";
-  text.fontSize = 34;
-  text.color = {1.f, 0.8f, 0.35f, 1.f};
+  eng::Text& text = AddText(world, lock, "Text", "10级", 34);
+  AddRect(text.gameObject(), {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 16.f}, {0.f, 50.f});
+  text.color = kLockWordColor;
 }
 
 void AddRedDot(eng::World& world, eng::GameObject& tab) {
@@ -80,13 +63,13 @@ void AddRedDot(eng::World& world, eng::GameObject& tab) {
 
 void BuildTabBar(eng::World& world, eng::GameObject& canvas) {
   eng::GameObject& bar = world.CreateObject("底部控制Panel", &canvas);
-  scene_ui::AddTabBarRect(bar);
+  AddTabBarRect(bar);
   bar.AddComponent<eng::Image>().color = kBarBackground;  // takes the pointer between the tabs
   auto& group = bar.AddComponent<eng::ToggleGroup>();
   auto& script = bar.AddComponent<底部控制Panel>();
   const float width = 1.f / static_cast<float>(kTabs.size());
   for (std::size_t i = 0; i < kTabs.size(); ++i) {
-    eng::Toggle& toggle = BuildToggle(world, bar, kTabs[i].name, kTabs[i].caption, 44, group);
+    eng::Toggle& toggle = AddToggle(world, bar, kTabs[i].name, kTabs[i].caption, 44, group);
     const float left = static_cast<float>(i) * width;
     AddRect(toggle.gameObject(), {left, 0.f}, {left + width, 1.f}, {0.5f, 0.5f}, {}, {-8.f, -24.f});
     script.listToggle.push_back(eng::RefOf(&toggle));
@@ -104,11 +87,10 @@ void BuildSpeedRow(eng::World& world, eng::GameObject& home, 首页Panel& panel)
   eng::GameObject& row = world.CreateObject("游戏速度", &home);
   AddRect(row, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {30.f, -105.f}, {480.f, 60.f});
   auto& group = row.AddComponent<eng::ToggleGroup>();
-  eng::GameObject& caption = world.CreateObject("Text", &row);
-  AddRect(caption, {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {}, {120.f, 0.f});
-  caption.AddComponent<eng::Text>().text = "速度";
+  eng::Text& caption = AddText(world, row, "Text", "速度", kBodyFontSize);
+  AddRect(caption.gameObject(), {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {}, {120.f, 0.f});
   for (std::size_t i = 0; i < kSpeeds.size(); ++i) {
-    eng::Toggle& toggle = BuildToggle(world, row, kSpeeds[i], kSpeeds[i], 38, group);
+    eng::Toggle& toggle = AddToggle(world, row, kSpeeds[i], kSpeeds[i], 38, group);
     AddRect(toggle.gameObject(), {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f},
             {130.f + static_cast<float>(i) * 118.f, 0.f}, {108.f, 0.f});
     panel.listToggle.push_back(eng::RefOf(&toggle));
