@@ -2,6 +2,10 @@
 // ad panel "广告Panel": the rewarded-video button "btReward" and the
 // interstitial button "btFull", each with its count label. Both buttons load
 // hidden: AdManager shows one when its ad is ready.
+//
+// The panel is a band under the health bars with one column at each edge of
+// the screen, the video on the left and the interstitial on the right: the
+// middle stays free for the fighters and their rising damage digits.
 #include "ads/AdController.h"
 #include "ads/AdManager.h"
 #include "scenes/MainScene.h"
@@ -12,25 +16,45 @@ namespace {
 using scene_ui::AddLabel;
 using scene_ui::AddRect;
 
-constexpr float kRowHeight = 84.f;
-constexpr float kButtonWidth = 290.f;
-constexpr float kLabelWidth = 200.f;
-constexpr float kGap = 14.f;
+constexpr float kTop = 300.f;  // from the home screen's top: under the health bars
+constexpr float kEdge = 24.f;
+constexpr float kColumnWidth = 272.f;
+constexpr float kButtonHeight = 84.f;
+constexpr float kLabelGap = 8.f;
+constexpr float kLabelHeight = 52.f;
+constexpr float kCaptionWidth = 72.f;  // the kind's name before the count
+constexpr float kCaptionGap = 8.f;
+constexpr int kLabelFont = 30;
 
-// One row of the panel: the button, then its count label to the right.
-eng::Button& BuildRow(eng::World& world, eng::GameObject& panel, const char* buttonName,
-                      const char* caption, const char* labelName, float top, eng::Text*& label) {
+// One column of the panel, anchored at horizontal position `side` (0 left,
+// 1 right): the button, and under it the kind's name and its count label.
+eng::Button& BuildColumn(eng::World& world, eng::GameObject& panel, float side,
+                         const char* buttonName, const char* caption, const char* kindName,
+                         const char* captionName, const char* labelName, eng::Text*& label) {
+  const float x = side == 0.f ? kEdge : -kEdge;
   eng::GameObject& button = world.CreateObject(buttonName, &panel);
-  AddRect(button, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {0.f, -top}, {kButtonWidth, kRowHeight});
+  AddRect(button, {side, 1.f}, {side, 1.f}, {side, 1.f}, {x, 0.f}, {kColumnWidth, kButtonHeight});
   button.AddComponent<eng::Image>().color = {0.78f, 0.45f, 0.12f, 1.f};
   AddLabel(world, button, "Text", caption, 34);
   button.SetActive(false);
 
+  // Side by side under the button: "视频" right-aligned, "次数:N/20" left-aligned.
+  const float rowTop = -(kButtonHeight + kLabelGap);
+  const float left = side == 0.f ? kEdge : -kEdge - kColumnWidth;
+  eng::GameObject& name = world.CreateObject(captionName, &panel);
+  AddRect(name, {side, 1.f}, {side, 1.f}, {0.f, 1.f}, {left, rowTop},
+          {kCaptionWidth, kLabelHeight});
+  auto& nameText = name.AddComponent<eng::Text>();
+  nameText.text = kindName;
+  nameText.fontSize = kLabelFont;
+  nameText.color = {1.f, 0.86f, 0.5f, 1.f};
+  nameText.align = eng::Text::Align::Right;
+
   eng::GameObject& count = world.CreateObject(labelName, &panel);
-  AddRect(count, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {kButtonWidth + kGap, -top},
-          {kLabelWidth, kRowHeight});
+  AddRect(count, {side, 1.f}, {side, 1.f}, {0.f, 1.f}, {left + kCaptionWidth + kCaptionGap, rowTop},
+          {kColumnWidth - kCaptionWidth - kCaptionGap, kLabelHeight});
   label = &count.AddComponent<eng::Text>();
-  label->fontSize = 34;
+  label->fontSize = kLabelFont;
   label->align = eng::Text::Align::Left;
   label->text = "次数:0/20";
   return button.AddComponent<eng::Button>();
@@ -44,16 +68,16 @@ void BuildAdSection(eng::World& world, MainSceneContext& ctx) {
   eng::GameObject* home = ctx.homePanel ? ctx.homePanel : ctx.canvas;
   if (home == nullptr) return;
 
+  // The full width of the home screen; it draws nothing and takes no pointer.
   eng::GameObject& panel = world.CreateObject("广告Panel", home);
-  // Centred in the open sky under the health bars, above the fighters' heads.
-  AddRect(panel, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -340.f},
-          {kButtonWidth + kGap + kLabelWidth, 2.f * kRowHeight + kGap});
+  AddRect(panel, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -kTop},
+          {0.f, kButtonHeight + kLabelGap + kLabelHeight});
   eng::Text* rewardLabel = nullptr;
   eng::Text* fullLabel = nullptr;
-  eng::Button& reward =
-      BuildRow(world, panel, "btReward", "看视频 +50宝石", "textReward次数", 0.f, rewardLabel);
-  eng::Button& full = BuildRow(world, panel, "btFull", "看广告 +20宝石", "textFull次数",
-                               kRowHeight + kGap, fullLabel);
+  eng::Button& reward = BuildColumn(world, panel, 0.f, "btReward", "看视频 +50宝石", "视频",
+                                    "textReward名称", "textReward次数", rewardLabel);
+  eng::Button& full = BuildColumn(world, panel, 1.f, "btFull", "看广告 +20宝石", "广告",
+                                  "textFull名称", "textFull次数", fullLabel);
 
   auto& controller = panel.AddComponent<AdController>();
   controller.btReward = eng::RefOf(&reward);

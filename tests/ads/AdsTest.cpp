@@ -3,11 +3,13 @@
 // stand-in and a date server on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "GameFixture.h"
@@ -15,10 +17,12 @@
 #include "ads/AdManager.h"
 #include "data/DataManager.h"
 #include "platform/Advertising.h"
+#include "platform/Camera.h"
 #include "platform/Config.h"
 #include "platform/Log.h"
 #include "platform/ScopedTimeZone.h"
 #include "platform/TestHttpServer.h"
+#include "platform/Ui.h"
 #include "scenes/MainScene.h"
 
 namespace {
@@ -409,6 +413,61 @@ TEST_F(AdsTest, TheRewardVerifiedLineListsElevenFieldsInOrder) {
     ASSERT_NE(next, std::string::npos) << field << " in " << line;
     at = next;
   }
+}
+
+// The panel's buttons and labels, once shown, keep clear of each other, of
+// every other widget of the home screen and the battle HUD, and of the
+// columns above the two fighters where their damage digits rise.
+TEST_F(AdsTest, ThePanelOverlapsNoOtherWidgetNorTheFightersColumns) {
+  Configure();
+  LoadMainScene();
+  RunFor(5.f);  // both buttons shown, the first enemy in reach
+  ASSERT_TRUE(Object(kReward).activeInHierarchy());
+  ASSERT_TRUE(Object(kFull).activeInHierarchy());
+
+  const auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  std::vector<std::pair<std::string, eng::Rect>> ads, others;
+  const eng::GameObject* panel = world().FindPath(kPanel);
+  const std::function<void(const eng::GameObject&, bool)> collect = [&](const eng::GameObject& o,
+                                                                        bool inPanel) {
+    inPanel = inPanel || &o == panel;
+    if (!o.activeInHierarchy()) return;
+    if (o.GetComponent<eng::Text>() != nullptr || o.GetComponent<eng::Image>() != nullptr)
+      if (const auto r = eng::UiSystem::ScreenRect(o))
+        (inPanel ? ads : others).emplace_back(o.Path(), *r);
+    for (const auto& child : o.children()) collect(*child, inPanel);
+  };
+  collect(Object("Canvas/首页Panel"), false);
+  collect(Object("Canvas/战斗显示Panel"), false);
+  ASSERT_EQ(ads.size(), 8u);  // two buttons with their captions, two names, two counts
+
+  for (const auto& [path, r] : ads) {
+    SCOPED_TRACE(path);
+    EXPECT_GE(r.x, 0.f);
+    EXPECT_LE(r.x + r.w, eng::kReferenceWidth);
+    for (const auto& [other, o] : others) EXPECT_FALSE(overlap(r, o)) << other;
+  }
+  // Sibling widgets do not overlap (a button's caption lies inside it).
+  for (size_t i = 0; i < ads.size(); ++i) {
+    for (size_t j = i + 1; j < ads.size(); ++j) {
+      if (ads[j].first.rfind(ads[i].first + "/", 0) == 0) continue;
+      EXPECT_FALSE(overlap(ads[i].second, ads[j].second)) << ads[i].first << " " << ads[j].first;
+    }
+  }
+
+  // The fighters' columns: 110 canvas pixels either side of each.
+  const eng::Camera* camera = world().mainCamera;
+  ASSERT_NE(camera, nullptr);
+  std::vector<float> fighters;
+  for (const auto& root : world().roots())
+    if (root->alive() && (root->name == "Player" || root->name == "山贼" || root->name == "刀客"))
+      fighters.push_back(camera->WorldToViewportPoint(root->position()).x * eng::kReferenceWidth);
+  ASSERT_GE(fighters.size(), 2u);
+  for (const float x : fighters)
+    for (const auto& [path, r] : ads)
+      EXPECT_TRUE(r.x + r.w < x - 110.f || r.x > x + 110.f) << path << " at " << x;
 }
 
 TEST_F(AdsTest, OneLiveManagerKeptAcrossSceneLoads) {
