@@ -126,9 +126,14 @@ eng::GameObject& BuildWaitingPanel(eng::World& world, eng::GameObject& bossScree
   eng::GameObject& popup = world.CreateObject("挑战等待Panel", &bossScreen);
   AddRect(popup, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {820.f, 460.f});
   popup.AddComponent<eng::Image>().color = kPanelColor;
-  eng::Text& message =
-      AddText(world, popup, "Text", "挑战已接受\nBOSS将在下一场战斗出现", kBodyFontSize);
-  AddRect(message.gameObject(), {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -60.f}, {-60.f, 180.f});
+  // One text a line, so that each line is centred.
+  const std::array<std::pair<const char*, const char*>, 2> lines{
+      {{"Text", "挑战已接受"}, {"说明", "BOSS将在下一场战斗出现"}}};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    eng::Text& line = AddText(world, popup, lines[i].first, lines[i].second, kBodyFontSize);
+    AddRect(line.gameObject(), {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f},
+            {0.f, -70.f - 80.f * static_cast<float>(i)}, {-60.f, 70.f});
+  }
   eng::Button& ok = AddButton(world, popup, "确定", "确定");
   AddRect(ok.gameObject(), {0.5f, 0.f}, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {300.f, 120.f});
   HideOnClick(ok, popup);

@@ -32,9 +32,14 @@ constexpr int kFontSize = 36;
 constexpr eng::Vec2 kButtonSize{220.f, 100.f};
 constexpr float kLineHeight = 58.f;
 constexpr float kLineStep = 64.f;
-constexpr float kTabRowHeight = 130.f;  // the tabs' band at the top of the bag page
-// The popups sit below the tab band and above the page's bottom edge.
-constexpr float kPopupTop = 150.f;
+// The tabs' band at the top of the bag page: the tabs 40 below the top, as the
+// first row of the other screens.
+constexpr float kTabRowTop = 40.f;
+constexpr float kTabRowHeight = 180.f;
+// The popups sit on the grid's first row, below the tab band and above the
+// page's bottom edge; the worn popup also clears the character screen's row
+// of worn slots, where it opens too.
+constexpr float kPopupTop = 210.f;
 constexpr float kPopupHeight = 1250.f;
 constexpr float kPopupWidth = 520.f;
 constexpr float kPopupMargin = 13.f;
@@ -153,7 +158,7 @@ void Build招式心法Panel(eng::World& world, eng::GameObject& bag) {
 
 // Place `index` from the left in the bag's row of tabs and tab buttons.
 void PlaceInTabRow(eng::GameObject& o, int index) {
-  AddRect(o, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {30.f + 240.f * float(index), -20.f},
+  AddRect(o, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {30.f + 240.f * float(index), -kTabRowTop},
           {220.f, 90.f});
 }
 
