@@ -13,8 +13,9 @@
 
 namespace {
 
-using scene_ui::AddLabel;
+using scene_ui::AddButton;
 using scene_ui::AddRect;
+using scene_ui::AddText;
 
 constexpr float kTop = 300.f;  // from the home screen's top: under the health bars
 constexpr float kEdge = 24.f;
@@ -25,6 +26,8 @@ constexpr float kLabelHeight = 52.f;
 constexpr float kCaptionWidth = 72.f;  // the kind's name before the count
 constexpr float kCaptionGap = 8.f;
 constexpr int kLabelFont = 30;
+// Brighter than the screens' buttons: these offer gems for watching an ad.
+constexpr eng::Color kAdButtonColor{0.78f, 0.45f, 0.12f, 1.f};
 
 // One column of the panel, anchored at horizontal position `side` (0 left,
 // 1 right): the button, and under it the kind's name and its count label.
@@ -32,32 +35,26 @@ eng::Button& BuildColumn(eng::World& world, eng::GameObject& panel, float side,
                          const char* buttonName, const char* caption, const char* kindName,
                          const char* captionName, const char* labelName, eng::Text*& label) {
   const float x = side == 0.f ? kEdge : -kEdge;
-  eng::GameObject& button = world.CreateObject(buttonName, &panel);
-  AddRect(button, {side, 1.f}, {side, 1.f}, {side, 1.f}, {x, 0.f}, {kColumnWidth, kButtonHeight});
-  button.AddComponent<eng::Image>().color = {0.78f, 0.45f, 0.12f, 1.f};
-  AddLabel(world, button, "Text", caption, 34);
-  button.SetActive(false);
+  eng::Button& button = AddButton(world, panel, buttonName, caption, 34);
+  AddRect(button.gameObject(), {side, 1.f}, {side, 1.f}, {side, 1.f}, {x, 0.f},
+          {kColumnWidth, kButtonHeight});
+  button.gameObject().GetComponent<eng::Image>()->color = kAdButtonColor;
+  button.gameObject().SetActive(false);
 
   // Side by side under the button: "视频" right-aligned, "次数:N/20" left-aligned.
   const float rowTop = -(kButtonHeight + kLabelGap);
   const float left = side == 0.f ? kEdge : -kEdge - kColumnWidth;
-  eng::GameObject& name = world.CreateObject(captionName, &panel);
-  AddRect(name, {side, 1.f}, {side, 1.f}, {0.f, 1.f}, {left, rowTop},
+  eng::Text& name =
+      AddText(world, panel, captionName, kindName, kLabelFont, eng::Text::Align::Right);
+  name.color = scene_ui::kTitleColor;
+  AddRect(name.gameObject(), {side, 1.f}, {side, 1.f}, {0.f, 1.f}, {left, rowTop},
           {kCaptionWidth, kLabelHeight});
-  auto& nameText = name.AddComponent<eng::Text>();
-  nameText.text = kindName;
-  nameText.fontSize = kLabelFont;
-  nameText.color = {1.f, 0.86f, 0.5f, 1.f};
-  nameText.align = eng::Text::Align::Right;
 
-  eng::GameObject& count = world.CreateObject(labelName, &panel);
-  AddRect(count, {side, 1.f}, {side, 1.f}, {0.f, 1.f}, {left + kCaptionWidth + kCaptionGap, rowTop},
+  label = &AddText(world, panel, labelName, "次数:0/20", kLabelFont, eng::Text::Align::Left);
+  AddRect(label->gameObject(), {side, 1.f}, {side, 1.f}, {0.f, 1.f},
+          {left + kCaptionWidth + kCaptionGap, rowTop},
           {kColumnWidth - kCaptionWidth - kCaptionGap, kLabelHeight});
-  label = &count.AddComponent<eng::Text>();
-  label->fontSize = kLabelFont;
-  label->align = eng::Text::Align::Left;
-  label->text = "次数:0/20";
-  return button.AddComponent<eng::Button>();
+  return button;
 }
 
 }  // namespace
