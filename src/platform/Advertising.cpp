@@ -176,7 +176,11 @@ constexpr Color kWhite{1.f, 1.f, 1.f, 1.f};
 void AdService::OpenOverlay(AdKind kind, float autoEndAfter, OverlayEnd autoEnd) {
   CloseOverlay();
   GameObject& root = ScreenRoot(world_, "AdOverlay");
-  AddBox(root, {0.02f, 0.02f, 0.05f, 0.97f}, true);  // covers and blocks the game
+  // An opaque backdrop over the whole screen: it hides the game, the field's
+  // damage popups included, and takes every press that misses the buttons.
+  GameObject& backdrop = world_.CreateObject("背景", &root);
+  backdrop.AddComponent<RectTransform>().Stretch();
+  AddBox(backdrop, {0.02f, 0.02f, 0.05f, 1.f}, true);
 
   GameObject& screen = world_.CreateObject("画面", &root);
   Place(screen, {0.5f, 0.5f}, {0.f, 60.f}, {960.f, 1200.f});

@@ -161,6 +161,17 @@ TEST_F(AdvertisingTest, AShownAdPlaysInTheOverlayAndEndsByItself) {
   ASSERT_TRUE(ads_.ShowRewardVideo(r));
   for (const char* path : {"AdOverlay", "AdOverlay/跳过", "AdOverlay/关闭"})
     EXPECT_NE(world_.FindPath(path), nullptr) << path;
+  // An opaque child covers the whole canvas: the screen hides the field, and
+  // the renderer then draws no damage popup over the ad.
+  const eng::GameObject* backdrop = world_.FindPath("AdOverlay/背景");
+  ASSERT_NE(backdrop, nullptr);
+  const auto covered = eng::UiSystem::ScreenRect(*backdrop);
+  ASSERT_TRUE(covered);
+  EXPECT_LE(covered->x, 0.f);
+  EXPECT_LE(covered->y, 0.f);
+  EXPECT_GE(covered->x + covered->w, eng::kReferenceWidth);
+  EXPECT_GE(covered->y + covered->h, eng::kReferenceHeight);
+  EXPECT_GE(backdrop->GetComponent<eng::Image>()->color.a, 1.f);
   RunFor(0.1f);
   EXPECT_EQ(r->events(), (Events{"shown"}));
   RunFor(kAdSeconds - 0.3f);
