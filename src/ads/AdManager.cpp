@@ -9,6 +9,7 @@
 #include "data/DataManager.h"
 #include "platform/Config.h"
 #include "platform/Log.h"
+#include "platform/Task.h"
 #include "platform/World.h"
 
 eng::Ref<AdManager> AdManager::Instance;
@@ -68,14 +69,14 @@ eng::World* WorldOfInstance() {
 // Load callbacks of a rewarded video.
 class AdManager::RewardVideoAdListener final : public eng::RewardVideoLoadListener {
  public:
-  RewardVideoAdListener(eng::Ref<AdManager> e, eng::World& world)
-      : example(std::move(e)), world_(world) {}
+  RewardVideoAdListener(eng::Ref<AdManager> e, std::shared_ptr<eng::TaskHost> host)
+      : example(std::move(e)), host_(std::move(host)) {}
   eng::Ref<AdManager> example;
 
   void OnLoadFailed(int, const std::string&) override {}
   void OnLoaded(const eng::LoadedAd&) override {}
   void OnCached() override {
-    world_.Post([example = example] {
+    host_->Post([example = example] {
       AdManager* m = example.get();
       if (m == nullptr) return;
       m->rewardVideoAdLoadSuccess = true;
@@ -84,15 +85,15 @@ class AdManager::RewardVideoAdListener final : public eng::RewardVideoLoadListen
   }
 
  private:
-  eng::World& world_;
+  std::shared_ptr<eng::TaskHost> host_;  // posts to the main thread while the world runs
 };
 
 // Show callbacks of a rewarded video. The first completed or skipped event
 // of this show pays; later ones do nothing.
 class AdManager::RewardAdInteractionListener final : public eng::RewardVideoInteractionListener {
  public:
-  RewardAdInteractionListener(eng::Ref<AdManager> e, eng::World& world)
-      : example(std::move(e)), world_(world) {}
+  RewardAdInteractionListener(eng::Ref<AdManager> e, std::shared_ptr<eng::TaskHost> host)
+      : example(std::move(e)), host_(std::move(host)) {}
   eng::Ref<AdManager> example;
 
   void OnRenderFailed(int, const std::string&) override {}
@@ -103,7 +104,7 @@ class AdManager::RewardAdInteractionListener final : public eng::RewardVideoInte
   void OnVideoError(int, const std::string&) override {}
   void OnRewardVerified(bool) override {}
   void OnRewardVerified(bool verified, const eng::AdRewardInfo& info) override {
-    world_.Post([line = RewardVerifiedLine(verified, info)] { AdLog(line); });
+    host_->Post([line = RewardVerifiedLine(verified, info)] { AdLog(line); });
   }
   void OnSkipped() override { PayOnce(); }
   void OnFillFailed(const std::string&) override {}
@@ -111,30 +112,31 @@ class AdManager::RewardAdInteractionListener final : public eng::RewardVideoInte
 
  private:
   void ClearFlag() {
-    world_.Post([example = example] {
+    host_->Post([example = example] {
       if (AdManager* m = example.get()) m->rewardVideoAdLoadSuccess = false;
     });
   }
   void PayOnce() {
     if (paid_.exchange(true)) return;
-    world_.Post([] {
+    host_->Post([] {
       if (AdManager* m = AdManager::Instance.get()) m->Reward奖励();
     });
   }
-  eng::World& world_;
+  std::shared_ptr<eng::TaskHost> host_;  // posts to the main thread while the world runs
   std::atomic<bool> paid_{false};
 };
 
 // Load callbacks of an interstitial.
 class AdManager::InterstitialFullAdCallback final : public eng::InterstitialLoadListener {
  public:
-  InterstitialFullAdCallback(std::weak_ptr<InterstitalFullAdExample> e, eng::World& world)
-      : example(std::move(e)), world_(world) {}
+  InterstitialFullAdCallback(std::weak_ptr<InterstitalFullAdExample> e,
+                             std::shared_ptr<eng::TaskHost> host)
+      : example(std::move(e)), host_(std::move(host)) {}
   std::weak_ptr<InterstitalFullAdExample> example;
 
   void OnLoadFailed(int, const std::string&) override {}
   void OnLoaded(const eng::LoadedAd&) override {
-    world_.Post([example = example] {
+    host_->Post([example = example] {
       const auto holder = example.lock();
       if (!holder) return;
       holder->interstitialFullAdLoadSuccess = true;
@@ -144,7 +146,7 @@ class AdManager::InterstitialFullAdCallback final : public eng::InterstitialLoad
   void OnCached() override {}
 
  private:
-  eng::World& world_;
+  std::shared_ptr<eng::TaskHost> host_;  // posts to the main thread while the world runs
 };
 
 // Show callbacks of an interstitial; pays once per show, like the rewarded one.
@@ -152,8 +154,8 @@ class AdManager::InterstitialFullAdInteractionCallback final
     : public eng::InterstitialInteractionListener {
  public:
   InterstitialFullAdInteractionCallback(std::weak_ptr<InterstitalFullAdExample> e,
-                                        eng::World& world)
-      : example(std::move(e)), world_(world) {}
+                                        std::shared_ptr<eng::TaskHost> host)
+      : example(std::move(e)), host_(std::move(host)) {}
   std::weak_ptr<InterstitalFullAdExample> example;
 
   void OnRenderFailed(int, const std::string&) override {}
@@ -168,17 +170,17 @@ class AdManager::InterstitialFullAdInteractionCallback final
 
  private:
   void ClearFlag() {
-    world_.Post([example = example] {
+    host_->Post([example = example] {
       if (const auto holder = example.lock()) holder->interstitialFullAdLoadSuccess = false;
     });
   }
   void PayOnce() {
     if (paid_.exchange(true)) return;
-    world_.Post([] {
+    host_->Post([] {
       if (AdManager* m = AdManager::Instance.get()) m->Full奖励();
     });
   }
-  eng::World& world_;
+  std::shared_ptr<eng::TaskHost> host_;  // posts to the main thread while the world runs
   std::atomic<bool> paid_{false};
 };
 
@@ -241,14 +243,15 @@ void AdManager::LoadRewardAd(const std::string& unitID, bool getExpress) {
                                .SetExpress(getExpress)
                                .SetVideoOption(eng::AdVideoOption{true})
                                .Build();
-  sdk->LoadRewardVideo(unit, std::make_shared<RewardVideoAdListener>(SelfRef(this), world()));
+  sdk->LoadRewardVideo(unit,
+                       std::make_shared<RewardVideoAdListener>(SelfRef(this), world().taskHost()));
 }
 
 bool AdManager::ShowRewardAd() {
   eng::AdService* sdk = world().advertising;
   if (rewardVideoAdLoadSuccess && sdk != nullptr && sdk->RewardVideoReady()) {
-    const bool shown =
-        sdk->ShowRewardVideo(std::make_shared<RewardAdInteractionListener>(SelfRef(this), world()));
+    const bool shown = sdk->ShowRewardVideo(
+        std::make_shared<RewardAdInteractionListener>(SelfRef(this), world().taskHost()));
     rewardVideoAdLoadSuccess = false;
     if (shown) return true;
   }
@@ -290,8 +293,8 @@ void AdManager::InterstitalFullAdExample::LoadInterstitalFullAd(const std::strin
   if (sdk == nullptr) return;
   const eng::AdUnit unit =
       eng::AdUnitBuilder().SetUnitId(unitID).SetImageAcceptedSize(414, 300).SetMuted(false).Build();
-  sdk->LoadInterstitial(unit,
-                        std::make_shared<InterstitialFullAdCallback>(weak_from_this(), *world));
+  sdk->LoadInterstitial(
+      unit, std::make_shared<InterstitialFullAdCallback>(weak_from_this(), world->taskHost()));
 }
 
 bool AdManager::InterstitalFullAdExample::ShowInterstitalFullAd() {
@@ -300,8 +303,8 @@ bool AdManager::InterstitalFullAdExample::ShowInterstitalFullAd() {
   eng::AdService* sdk = world->advertising;
   // The flag stays set until the shown or closed event clears it.
   if (interstitialFullAdLoadSuccess && sdk != nullptr && sdk->InterstitialReady() &&
-      sdk->ShowInterstitial(
-          std::make_shared<InterstitialFullAdInteractionCallback>(weak_from_this(), *world)))
+      sdk->ShowInterstitial(std::make_shared<InterstitialFullAdInteractionCallback>(
+          weak_from_this(), world->taskHost())))
     return true;
   NotReady(*world, kFullNotReady);
   return false;

@@ -23,6 +23,12 @@ void TaskHost::PostResume(const std::shared_ptr<TaskHost>& self, uint64_t id) {
   world_->Post([self, id] { self->Resume(id); });
 }
 
+void TaskHost::Post(std::function<void()> fn) {
+  std::lock_guard lock(mutex_);
+  if (world_ == nullptr) return;
+  world_->Post(std::move(fn));
+}
+
 void TaskHost::Resume(uint64_t id) {
   auto it = frames_.find(id);
   if (it == frames_.end()) return;  // freed meanwhile

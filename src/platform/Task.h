@@ -55,6 +55,11 @@ class TaskHost {
   // queue, if it is still registered then. Dropped once closed.
   void PostResume(const std::shared_ptr<TaskHost>& self, uint64_t id);
 
+  // Any thread: runs fn on the main thread at the next drain of the queue.
+  // Dropped once closed, so a callback arriving after quit or after the world
+  // went away does nothing; callers holding the host need no world pointer.
+  void Post(std::function<void()> fn);
+
   // Main thread, at quit and when the world goes away: no more posting, and
   // every frame still registered is freed without being resumed.
   void Close();

@@ -194,6 +194,26 @@ TEST(TaskTest, PendingFramesAreFreedAtQuitAndNeverResumed) {
   EXPECT_FALSE(resumed);
 }
 
+// Work posted through the host from another thread runs on the main thread at
+// the next drain; once the world is gone, a late post is dropped, not a crash.
+TEST(TaskTest, HostPostsRunOnTheMainThreadUntilTheWorldIsGone) {
+  std::vector<std::thread::id> ran;
+  std::shared_ptr<eng::TaskHost> host;
+  {
+    eng::World world;
+    host = world.taskHost();
+    std::thread worker([&] { host->Post([&] { ran.push_back(std::this_thread::get_id()); }); });
+    worker.join();
+    EXPECT_TRUE(ran.empty());
+    world.Tick(kFrame);
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran[0], std::this_thread::get_id());
+  }
+  std::thread late([&] { host->Post([&] { ran.push_back(std::this_thread::get_id()); }); });
+  late.join();
+  EXPECT_EQ(ran.size(), 1u);
+}
+
 TEST(TaskTest, UnstartedTaskIsFreedWithItsObject) {
   auto held = std::make_shared<int>(0);
   auto body = [](std::shared_ptr<int> p) -> Task<void> {
