@@ -205,6 +205,29 @@ TEST(WindowOffscreen, DrawsWidgetsAndTheFieldIntoPixels) {
     EXPECT_NE(img.At(540, y), sky) << "sky under the ground at y " << y;
 }
 
+// World-space canvases (damage popups) lie over the field but under every
+// screen widget: a popup covering the whole view leaves the red square red.
+TEST(WindowOffscreen, WorldCanvasesDrawUnderTheScreenUi) {
+  std::string error;
+  auto renderer = app::window::OffscreenRenderer::Create(1080, 1920, &error);
+  ASSERT_NE(renderer, nullptr) << error;
+  DrawWorld w;
+  eng::GameObject& popupCanvas = w.world.CreateObject("PopupCanvas");
+  popupCanvas.localPosition = {0.f, 1.f, 0.f};
+  auto& canvas = popupCanvas.AddComponent<eng::Canvas>();
+  canvas.worldSpace = true;
+  canvas.unitsPerPixel = 0.01f;
+  eng::GameObject& popup = w.world.CreateObject("Popup", &popupCanvas);
+  popup.AddComponent<eng::RectTransform>().sizeDelta = {10000.f, 10000.f};
+  popup.AddComponent<eng::Image>().color = {1, 0, 1, 1};
+  for (int i = 0; i < 3; ++i) w.world.Tick(1.f / 60.f);
+  renderer->Render(w.world);
+  const Image img{renderer->width(), renderer->height(), renderer->Pixels()};
+  using Px = std::array<uint8_t, 4>;
+  EXPECT_EQ(img.At(540, 30), (Px{255, 0, 255, 255})) << "the popup is not drawn over the field";
+  EXPECT_EQ(img.At(340, 660), (Px{255, 0, 0, 255})) << "the popup covers a screen widget";
+}
+
 TEST(WindowOffscreen, ScreenshotOfTheGameIsAPictureAndTheRunQuits) {
   runner_test::TempDir dir;
   const auto file = dir.path() / "shot.png";

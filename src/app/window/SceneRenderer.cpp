@@ -81,18 +81,18 @@ void SceneRenderer::Draw(const eng::World& world, int outW, int outH) {
     const SDL_FPoint a = pr.ToOutput(c), b = pr.ToOutput(c + eng::Vec3{0.f, 1.f, 0.f});
     pr.ppu = std::fabs(b.y - a.y);
     field = Finite(a) && Finite(b) && pr.ppu > 0.f;
-    if (field) DrawField(world, pr);
+    if (field) {
+      DrawField(world, pr);
+      // World-space canvases (damage popups) over the field and under the
+      // screen UI, so every screen, popup and bar hides the digits it covers.
+      for (const eng::GameObject* wc : worldCanvases_) DrawWorldCanvas(*wc, pr);
+    }
   }
 
-  screenCovered_ = false;
   for (const auto& root : world.roots()) {
     if (root->alive() && root->activeSelf() && eng::UiSystem::ScreenCanvasRoot(*root))
       if (const auto r = eng::UiSystem::ScreenRect(*root)) DrawScreenUi(*root, *r);
   }
-  // World-space canvases (damage popups) over the screen UI, unless a screen
-  // hides the whole field.
-  if (field && !screenCovered_)
-    for (const eng::GameObject* c : worldCanvases_) DrawWorldCanvas(*c, pr);
   SDL_RenderSetClipRect(r_, nullptr);
   text_.EndFrame();
   // Now and then, drop the textures of sprites that only this cache still holds.
@@ -347,10 +347,6 @@ void SceneRenderer::DrawWorldCanvasNode(const eng::GameObject& o, const eng::Rec
 
 void SceneRenderer::DrawScreenUi(const eng::GameObject& o, const eng::Rect& r) {
   DrawWidget(o, ToSdl(lb_.ToOutput(r)), lb_.scale);
-  if (const auto* img = o.GetComponent<eng::Image>();
-      img && img->color.a >= 1.f && o.parent() && r.x <= 0.f && r.y <= 0.f &&
-      r.x + r.w >= kCanvasWidth && r.y + r.h >= kCanvasHeight)
-    screenCovered_ = true;
   if (const auto* picture = o.GetComponent<eng::Picture>()) DrawPicture(*picture);
   const auto drawChildren = [&] {
     eng::UiSystem::ForEachChildRect(

@@ -67,7 +67,6 @@ class SceneRenderer {
   std::unordered_map<const eng::Sprite*, SpriteEntry> sprites_;
   std::vector<const eng::GameObject*> worldCanvases_;  // found by the field walk
   uint64_t frames_ = 0;
-  bool screenCovered_ = false;  // an opaque widget of this frame covers the whole canvas
 };
 
 }  // namespace app::window
