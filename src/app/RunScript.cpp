@@ -110,6 +110,62 @@ std::string ParseTapPoint(std::string_view arg, float& x, float& y) {
   return {};
 }
 
+// Fills a's kind and arguments from the verb and what follows it; returns
+// why the line is refused, or "" when it is taken.
+std::string ParseVerb(std::string_view verb, std::string_view arg, ScriptAction& a) {
+  using Kind = ScriptAction::Kind;
+  if (verb == "click" || verb == "show" || verb == "wait") {
+    if (arg.empty()) return std::string(verb) + " needs an object path";
+    a.kind = verb == "click" ? Kind::Click : verb == "show" ? Kind::Show : Kind::Wait;
+    a.path = std::string(arg);
+    return {};
+  }
+  if (verb == "scroll") {
+    // The path may hold blanks: the notches are the last word.
+    const size_t cut = arg.find_last_of(kBlank);
+    const std::string_view path = cut == std::string_view::npos ? "" : Trim(arg.substr(0, cut));
+    const std::string_view notches = cut == std::string_view::npos ? "" : arg.substr(cut + 1);
+    if (path.empty() || !ParseCoordinate(notches, a.notches) || a.notches == 0.f)
+      return "scroll needs an object path and a non-zero number of wheel notches, got " +
+             Quoted(arg);
+    a.kind = Kind::Scroll;
+    a.path = std::string(path);
+    return {};
+  }
+  if (verb == "tap") {
+    a.kind = Kind::Tap;
+    return ParseTapPoint(arg, a.x, a.y);
+  }
+  if (verb == "key") {
+    const bool letter =
+        arg.size() == 1 && ((arg[0] >= 'a' && arg[0] <= 'z') || (arg[0] >= 'A' && arg[0] <= 'Z'));
+    if (!letter) return "key needs a single letter, got " + Quoted(arg);
+    a.kind = Kind::Key;
+    a.key = arg[0] >= 'A' && arg[0] <= 'Z' ? arg[0] - 'A' + 'a' : arg[0];
+    return {};
+  }
+  if (verb == "pause" || verb == "resume" || verb == "quit") {
+    if (!arg.empty()) return std::string(verb) + " takes no argument, got " + Quoted(arg);
+    a.kind = verb == "pause" ? Kind::Pause : verb == "resume" ? Kind::Resume : Kind::Quit;
+    return {};
+  }
+  return "unknown action " + Quoted(verb) +
+         " (expected click, show, wait, scroll, tap, key, pause, resume or quit)";
+}
+
+// One non-blank, non-comment line: "AT VERB [ARGS]".
+std::string ParseLine(std::string_view line, ScriptAction& a) {
+  if (!ValidUtf8(line)) return "not valid UTF-8 text";
+  std::string_view rest;
+  const std::string_view atWord = NextWord(line, rest);
+  if (!ParseTime(atWord, a.at))
+    return "expected a time in seconds (a non-negative decimal number), got " + Quoted(atWord);
+  std::string_view arg;
+  const std::string_view verb = NextWord(rest, arg);
+  if (verb.empty()) return "missing action after the time";
+  return ParseVerb(verb, arg, a);
+}
+
 }  // namespace
 
 RunScript ParseRunScript(std::string_view text) {
@@ -121,62 +177,16 @@ RunScript ParseRunScript(std::string_view text) {
   while (pos <= text.size()) {
     size_t nl = text.find('\n', pos);
     if (nl == std::string_view::npos) nl = text.size();
-    const std::string_view raw = text.substr(pos, nl - pos);
+    const std::string_view line = Trim(text.substr(pos, nl - pos));
     pos = nl + 1;
     ++lineNo;
-    auto fail = [&](const std::string& msg) {
-      script.actions.clear();
-      script.error = "line " + std::to_string(lineNo) + ": " + msg;
-      return script;
-    };
-
-    const std::string_view line = Trim(raw);
     if (line.empty() || line.front() == '#') continue;
-    if (!ValidUtf8(line)) return fail("not valid UTF-8 text");
-
-    std::string_view rest;
-    const std::string_view atWord = NextWord(line, rest);
     ScriptAction a;
     a.line = lineNo;
-    if (!ParseTime(atWord, a.at))
-      return fail("expected a time in seconds (a non-negative decimal number), got " +
-                  Quoted(atWord));
-    std::string_view arg;
-    const std::string_view verb = NextWord(rest, arg);
-    if (verb.empty()) return fail("missing action after the time");
-    if (verb == "click" || verb == "show" || verb == "wait") {
-      if (arg.empty()) return fail(std::string(verb) + " needs an object path");
-      a.kind = verb == "click"  ? ScriptAction::Kind::Click
-               : verb == "show" ? ScriptAction::Kind::Show
-                                : ScriptAction::Kind::Wait;
-      a.path = std::string(arg);
-    } else if (verb == "scroll") {
-      // The path may hold blanks: the notches are the last word.
-      const size_t cut = arg.find_last_of(kBlank);
-      const std::string_view path = cut == std::string_view::npos ? "" : Trim(arg.substr(0, cut));
-      const std::string_view notches = cut == std::string_view::npos ? "" : arg.substr(cut + 1);
-      if (path.empty() || !ParseCoordinate(notches, a.notches) || a.notches == 0.f)
-        return fail("scroll needs an object path and a non-zero number of wheel notches, got " +
-                    Quoted(arg));
-      a.kind = ScriptAction::Kind::Scroll;
-      a.path = std::string(path);
-    } else if (verb == "tap") {
-      a.kind = ScriptAction::Kind::Tap;
-      if (std::string why = ParseTapPoint(arg, a.x, a.y); !why.empty()) return fail(why);
-    } else if (verb == "key") {
-      const bool letter =
-          arg.size() == 1 && ((arg[0] >= 'a' && arg[0] <= 'z') || (arg[0] >= 'A' && arg[0] <= 'Z'));
-      if (!letter) return fail("key needs a single letter, got " + Quoted(arg));
-      a.kind = ScriptAction::Kind::Key;
-      a.key = arg[0] >= 'A' && arg[0] <= 'Z' ? arg[0] - 'A' + 'a' : arg[0];
-    } else if (verb == "pause" || verb == "resume" || verb == "quit") {
-      if (!arg.empty()) return fail(std::string(verb) + " takes no argument, got " + Quoted(arg));
-      a.kind = verb == "pause"    ? ScriptAction::Kind::Pause
-               : verb == "resume" ? ScriptAction::Kind::Resume
-                                  : ScriptAction::Kind::Quit;
-    } else {
-      return fail("unknown action " + Quoted(verb) +
-                  " (expected click, show, wait, scroll, tap, key, pause, resume or quit)");
+    if (std::string why = ParseLine(line, a); !why.empty()) {
+      script.actions.clear();
+      script.error = "line " + std::to_string(lineNo) + ": " + why;
+      return script;
     }
     script.actions.push_back(std::move(a));
   }
