@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 #include "platform/Http.h"
 #include "platform/HttpDate.h"
@@ -168,17 +169,12 @@ TEST_F(HttpTest, SendsNoCredentialsCookiesOrNetrcLogin) {
     netrc << "machine 127.0.0.1 login someone password secret\ndefault login a password b\n";
   }
   fs::permissions(dir_ / ".netrc", fs::perms::owner_read | fs::perms::owner_write);
-  const char* oldHome = std::getenv("HOME");
-  const std::string savedHome = oldHome ? oldHome : "";
-  ::setenv("HOME", dir_.c_str(), 1);
   TestHttpServer server(std::string("HTTP/1.1 401 Unauthorized\r\nSet-Cookie: id=1\r\n") +
                         "WWW-Authenticate: Basic realm=\"x\"\r\nDate: " + kDate + "\r\n\r\n");
-  EXPECT_EQ(Get(server.Url()).failure, HttpFailure::Status);
-  EXPECT_EQ(Get(server.Url()).failure, HttpFailure::Status);
-  if (oldHome) {
-    ::setenv("HOME", savedHome.c_str(), 1);
-  } else {
-    ::unsetenv("HOME");
+  {
+    const ScopedEnv home("HOME", dir_.c_str());
+    EXPECT_EQ(Get(server.Url()).failure, HttpFailure::Status);
+    EXPECT_EQ(Get(server.Url()).failure, HttpFailure::Status);
   }
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 2u);
