@@ -176,6 +176,12 @@ using PlaceFn = std::function<void(const GameObject&, const Rect&)>;
 
 bool Shown(const GameObject& c) { return c.alive() && c.activeSelf(); }
 
+// Height of one child in a vertical stack: its own rectangle's, else the layout's child height.
+float StackedHeight(const GameObject& c, const VerticalLayout& lay) {
+  const RectTransform* crt = c.GetComponent<RectTransform>();
+  return crt ? crt->sizeDelta.y : lay.childHeight;
+}
+
 // Children stacked downwards from the top padding, each as high as its own
 // rectangle (or the layout's child height), moved by the scroll offset.
 void PlaceVertical(const GameObject& parent, const Rect& pr, const VerticalLayout& lay,
@@ -185,8 +191,7 @@ void PlaceVertical(const GameObject& parent, const Rect& pr, const VerticalLayou
   const float w = pr.w - lay.paddingLeft - lay.paddingRight;
   for (const auto& c : parent.children()) {
     if (!Shown(*c)) continue;
-    const RectTransform* crt = c->GetComponent<RectTransform>();
-    const float h = crt ? crt->sizeDelta.y : lay.childHeight;
+    const float h = StackedHeight(*c, lay);
     fn(*c, Rect{x, top - h, w, h});
     top -= h + lay.spacing;
   }
@@ -255,9 +260,8 @@ void UiSystem::ForEachChildRect(const GameObject& parent, const Rect& pr, const 
   }
 }
 
-void UiSystem::ForEachShownChildRect(
-    const GameObject& parent, const Rect& pr,
-    const std::function<void(const GameObject&, const Rect&)>& place) {
+void UiSystem::ForEachShownChildRect(const GameObject& parent, const Rect& pr,
+                                     const PlaceFn& place) {
   const VerticalLayout* lay = parent.GetComponent<VerticalLayout>();
   const ScrollView* view = parent.GetComponent<ScrollView>();
   if (lay == nullptr || view == nullptr || !view->following())
@@ -270,9 +274,8 @@ void UiSystem::ForEachShownChildRect(
   bool overflows = false;
   for (size_t i = children.size(); i-- > 0;) {
     const GameObject& c = *children[i];
-    if (!c.alive() || !c.activeSelf()) continue;
-    const RectTransform* crt = c.GetComponent<RectTransform>();
-    const float h = crt ? crt->sizeDelta.y : lay->childHeight;
+    if (!Shown(c)) continue;
+    const float h = StackedHeight(c, *lay);
     if (!tail.empty()) extent += lay->spacing;
     extent += h;
     tail.emplace_back(&c, h);
@@ -317,9 +320,8 @@ float UiSystem::StackHeight(const GameObject& parent, const VerticalLayout& lay)
   float total = lay.paddingTop;
   int count = 0;
   for (const auto& c : parent.children()) {
-    if (!c->alive() || !c->activeSelf()) continue;
-    const RectTransform* crt = c->GetComponent<RectTransform>();
-    total += crt ? crt->sizeDelta.y : lay.childHeight;
+    if (!Shown(*c)) continue;
+    total += StackedHeight(*c, lay);
     ++count;
   }
   if (count > 1) total += lay.spacing * static_cast<float>(count - 1);
