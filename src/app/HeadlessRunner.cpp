@@ -228,15 +228,24 @@ FixedRunResult RunFixedFrames(eng::World& world, ScriptPlayer& script, double se
   return r;
 }
 
+int LoadScript(const Options& options, RunScript& script, std::ostream& err) {
+  if (options.script.empty()) return kExitOk;
+  script = LoadRunScript(options.script, &StopRequested);
+  if (script.ok()) return kExitOk;
+  err << "swordsman: " << script.error << '\n';
+  return script.stopped ? kExitFailure : kExitUsage;
+}
+
+int QuitSaving(GameApp& game, int code, std::ostream& err) {
+  std::string error;
+  if (game.Quit(&error)) return code;
+  err << "swordsman: could not save the game at the quit: " << error << '\n';
+  return kExitFailure;
+}
+
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   RunScript script;
-  if (!options.script.empty()) {
-    script = LoadRunScript(options.script, &StopRequested);
-    if (!script.ok()) {
-      err << "swordsman: " << script.error << '\n';
-      return script.stopped ? kExitFailure : kExitUsage;
-    }
-  }
+  if (const int code = LoadScript(options, script, err); code != kExitOk) return code;
   eng::RecordingAudioBackend audio;  // outlives the game that points at it
   GameApp game(
       GameAppOptions{options.dataDir, options.seed, options.mainScene, options.configFile});
@@ -249,15 +258,13 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   ScriptPlayer player(std::move(script.actions), options.script.string());
   const FixedRunResult r =
       RunFixedFrames(game.world(), player, options.seconds.value_or(kDefaultHeadlessSeconds), out);
-  std::string saveError;
-  const bool saved = game.Quit(&saveError);
   out.flush();
-  if (r.end == FixedRunResult::End::ScriptError) err << "swordsman: " << r.error << '\n';
-  if (!saved) {
-    err << "swordsman: could not save the game at the quit: " << saveError << '\n';
-    return kExitFailure;
+  int code = kExitOk;
+  if (r.end == FixedRunResult::End::ScriptError) {
+    err << "swordsman: " << r.error << '\n';
+    code = kExitScript;
   }
-  return r.end == FixedRunResult::End::ScriptError ? kExitScript : kExitOk;
+  return QuitSaving(game, code, err);
 }
 
 }  // namespace app

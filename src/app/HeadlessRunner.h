@@ -14,6 +14,7 @@
 #include "platform/Object.h"
 
 class 信息显示Panel;
+class GameApp;
 
 namespace eng {
 class World;
@@ -94,6 +95,15 @@ struct FixedRunResult {
 };
 FixedRunResult RunFixedFrames(eng::World& world, ScriptPlayer& script, double seconds,
                               std::ostream& out);
+
+// Loads the --script file of `options` into `script` (nothing without one).
+// kExitOk, else the exit code, with the reason written to `err`: a bad
+// script is a usage error, a read ended by a stop request a failure.
+int LoadScript(const Options& options, RunScript& script, std::ostream& err);
+
+// The game's quit steps; returns `code`, or kExitFailure (the reason written
+// to `err`) when the save at the quit failed.
+int QuitSaving(GameApp& game, int code, std::ostream& err);
 
 // The whole headless front end; returns the exit code.
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err);

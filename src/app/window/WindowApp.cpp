@@ -53,23 +53,6 @@ std::filesystem::path UsableFont(std::string* error) {
   return *font;
 }
 
-// The exit code when the script cannot be had, else kExitOk.
-int LoadScript(const Options& o, RunScript& script, std::ostream& err) {
-  if (o.script.empty()) return kExitOk;
-  script = LoadRunScript(o.script, &StopRequested);
-  if (script.ok()) return kExitOk;
-  err << "swordsman: " << script.error << '\n';
-  return script.stopped ? kExitFailure : kExitUsage;
-}
-
-// The quit steps; a save that fails there makes the run fail (exit 1).
-int QuitSaving(GameApp& game, int code, std::ostream& err) {
-  std::string error;
-  if (game.Quit(&error)) return code;
-  err << "swordsman: could not save the game at the quit: " << error << '\n';
-  return kExitFailure;
-}
-
 int KeyCode(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<int>(k);  // lower-case letters
   if (k == SDLK_SPACE) return eng::Key::Space;
