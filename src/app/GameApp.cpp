@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kAppName = "swordsman";
 constexpr const char* kDefaultUnionId = "test-union-0001";
 
 void Fail(std::string* error, std::string why) {
@@ -33,7 +32,7 @@ bool GameApp::Boot(std::string* error) {
   }
   std::optional<std::filesystem::path> flag;
   if (!options_.dataDir.empty()) flag = options_.dataDir;
-  const std::filesystem::path dir = eng::ResolveDataDir(flag, kAppName);
+  const std::filesystem::path dir = eng::ResolveDataDir(flag, app::kAppName);
   std::string why;
   if (!eng::EnsureDir(dir, &why)) {
     Fail(error, "data folder " + dir.string() + ": " + why);

@@ -12,8 +12,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* kAppName = "swordsman";
-
 bool NotEmpty(std::string_view v) { return !v.empty(); }
 bool AnyText(std::string_view) { return true; }
 bool IsPolicy(std::string_view v) { return eng::ParseKitPolicy(v).has_value(); }

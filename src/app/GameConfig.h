@@ -12,6 +12,9 @@
 
 namespace app {
 
+// The app's name: the folder name of its data and of its configuration.
+inline constexpr const char* kAppName = "swordsman";
+
 // Keys whose value is missing or malformed, in a fixed order (the optional
 // stand-in keys only when present and malformed).
 std::vector<std::string> BadConfigKeys(const eng::Config& config);
