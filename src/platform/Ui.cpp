@@ -24,17 +24,26 @@ bool IsClickable(const GameObject& o) {
   return o.GetComponent<Button>() || o.GetComponent<Toggle>() || o.GetComponent<Slider>();
 }
 
+bool IsScrollView(const GameObject& o) { return o.GetComponent<ScrollView>() != nullptr; }
+
+// The nearest object at or above `o` for which `is` holds, or null.
+GameObject* NearestUp(const GameObject* o, bool (*is)(const GameObject&)) {
+  for (; o; o = o->parent())
+    if (is(*o)) return const_cast<GameObject*>(o);
+  return nullptr;
+}
+
 // A scroll view takes the pointer over all its rectangle, so that it can be dragged.
 bool IsRaycastTarget(const GameObject& o) {
   if (const Image* img = o.GetComponent<Image>(); img && img->raycastTarget) return true;
-  if (o.GetComponent<ScrollView>()) return true;
+  if (IsScrollView(o)) return true;
   return IsClickable(o);
 }
 
 void HitTree(const GameObject& o, const Rect& r, Vec2 p, const GameObject*& top) {
   if (IsRaycastTarget(o) && r.Contains(p)) top = &o;
   // A scroll view's children count only inside its rectangle.
-  if (o.GetComponent<ScrollView>() && !r.Contains(p)) return;
+  if (IsScrollView(o) && !r.Contains(p)) return;
   UiSystem::ForEachChildRect(o, r,
                              [&](const GameObject& c, const Rect& cr) { HitTree(c, cr, p, top); });
 }
@@ -298,15 +307,11 @@ void UiSystem::ForEachShownChildRect(const GameObject& parent, const Rect& pr,
 
 GameObject* UiSystem::HitTest(const World& world, Vec2 p) {
   // The event goes to the nearest clickable widget at or above the top target.
-  for (const GameObject* o = TopTarget(world, p); o; o = o->parent())
-    if (IsClickable(*o)) return const_cast<GameObject*>(o);
-  return nullptr;
+  return NearestUp(TopTarget(world, p), &IsClickable);
 }
 
 GameObject* UiSystem::ScrollViewAt(const World& world, Vec2 p) {
-  for (const GameObject* o = TopTarget(world, p); o; o = o->parent())
-    if (o->GetComponent<ScrollView>()) return const_cast<GameObject*>(o);
-  return nullptr;
+  return NearestUp(TopTarget(world, p), &IsScrollView);
 }
 
 float UiSystem::MaxScroll(const GameObject& view) {
@@ -331,8 +336,10 @@ float UiSystem::StackHeight(const GameObject& parent, const VerticalLayout& lay)
 void UiSystem::ProcessPointer(World& world, const std::vector<PointerEvent>& events) {
   for (const PointerEvent& e : events) {
     if (e.kind == PointerEvent::Kind::Down) {
-      pressed_ = RefOf(HitTest(world, e.position));
-      dragView_ = RefOf(ScrollViewAt(world, e.position));
+      // One hit test serves the click and the drag.
+      const GameObject* top = TopTarget(world, e.position);
+      pressed_ = RefOf(NearestUp(top, &IsClickable));
+      dragView_ = RefOf(NearestUp(top, &IsScrollView));
       dragLast_ = e.position;
       dragging_ = false;
       continue;
