@@ -278,8 +278,11 @@ void UiSystem::ForEachShownChildRect(const GameObject& parent, const Rect& pr,
   // Scrolled, the last child ends at the bottom: stack up from there until the
   // top is passed. When the children run out first, nothing is scrolled.
   const auto& children = parent.children();
-  std::vector<std::pair<const GameObject*, float>> tail;  // last first
+  const float x = pr.x + lay->paddingLeft;
+  const float w = pr.w - lay->paddingLeft - lay->paddingRight;
+  std::vector<std::pair<const GameObject*, Rect>> tail;  // last first
   float extent = lay->paddingTop;
+  float y = pr.y;
   bool overflows = false;
   for (size_t i = children.size(); i-- > 0;) {
     const GameObject& c = *children[i];
@@ -287,22 +290,16 @@ void UiSystem::ForEachShownChildRect(const GameObject& parent, const Rect& pr,
     const float h = StackedHeight(c, *lay);
     if (!tail.empty()) extent += lay->spacing;
     extent += h;
-    tail.emplace_back(&c, h);
+    tail.emplace_back(&c, Rect{x, y, w, h});
+    y += h + lay->spacing;
     if (extent > pr.h) {
       overflows = true;
       break;
     }
   }
   if (!overflows) return ForEachChildRect(parent, pr, place);
-  const float x = pr.x + lay->paddingLeft;
-  const float w = pr.w - lay->paddingLeft - lay->paddingRight;
-  std::vector<Rect> rects(tail.size());
-  float y = pr.y;
-  for (size_t k = 0; k < tail.size(); ++k) {
-    rects[k] = Rect{x, y, w, tail[k].second};
-    y += tail[k].second + lay->spacing;
-  }
-  for (size_t k = tail.size(); k-- > 0;) place(*tail[k].first, Offset(*tail[k].first, rects[k]));
+  for (size_t k = tail.size(); k-- > 0;)
+    place(*tail[k].first, Offset(*tail[k].first, tail[k].second));
 }
 
 GameObject* UiSystem::HitTest(const World& world, Vec2 p) {
