@@ -115,6 +115,13 @@ std::optional<size_t> IndexOf(const DataGoodList& list, const DataGoodPtr& recor
   return std::nullopt;
 }
 
+std::optional<size_t> FindAgainOrHide(eng::GameObject& popup, const DataGoodList* list,
+                                      const DataGoodPtr& record) {
+  std::optional<size_t> index = list != nullptr ? IndexOf(*list, record) : std::nullopt;
+  if (!index) popup.SetActive(false);
+  return index;
+}
+
 std::shared_ptr<const eng::Sprite> SpriteNamed(std::string_view name) {
   const DataManager* data = DataManager::Instance.get();
   if (data == nullptr) return nullptr;

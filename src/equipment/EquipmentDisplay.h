@@ -72,6 +72,11 @@ DataGoodPtr EntryAt(const DataGoodList* list, int index);
 
 // Index of `record` in `list` by identity, or nullopt when it is gone.
 std::optional<size_t> IndexOf(const DataGoodList& list, const DataGoodPtr& record);
+// A popup's record looked up again, since the list may have changed under the
+// open popup (a wear, an inlay, a synthesis): its index in `list`, or nullopt,
+// with `popup` hidden, when it is gone or there is no list.
+std::optional<size_t> FindAgainOrHide(eng::GameObject& popup, const DataGoodList* list,
+                                      const DataGoodPtr& record);
 
 // The first sprite of DataManager.arraySprite named `name`, or null.
 std::shared_ptr<const eng::Sprite> SpriteNamed(std::string_view name);

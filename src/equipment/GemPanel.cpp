@@ -37,13 +37,9 @@ void GemPanel::RefreshUI() {
 }
 
 void GemPanel::OnButton出售() {
-  // The gem list may have changed under the open popup (an inlay or a
-  // synthesis): the gem shown is looked up again, and a gem gone sells nothing.
-  const std::optional<size_t> index = tempList ? IndexOf(*tempList, gem_) : std::nullopt;
-  if (!index) {
-    gameObject().SetActive(false);
-    return;
-  }
+  // A gem gone from the list since SetData sells nothing.
+  const std::optional<size_t> index = FindAgainOrHide(gameObject(), tempList, gem_);
+  if (!index) return;
   GameManager* game = GameManager::Instance.get();
   if (game == nullptr) {
     eng::Debug::Log("gem sale: no rules service to pay the price");

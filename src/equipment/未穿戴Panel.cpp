@@ -75,14 +75,9 @@ void 未穿戴Panel::SetData(DataGoodList* list, int currentindex, int slot) {
 }
 
 bool 未穿戴Panel::LocatePiece() {
-  const std::optional<size_t> index =
-      tempList != nullptr ? IndexOf(*tempList, piece_) : std::nullopt;
-  if (!index) {
-    gameObject().SetActive(false);
-    return false;
-  }
-  currentIndex = static_cast<int>(*index);
-  return true;
+  const std::optional<size_t> index = FindAgainOrHide(gameObject(), tempList, piece_);
+  if (index) currentIndex = static_cast<int>(*index);
+  return index.has_value();
 }
 
 bool 未穿戴Panel::Wearable() const {
