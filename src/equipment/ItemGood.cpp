@@ -1,6 +1,5 @@
 #include "equipment/ItemGood.h"
 
-#include "data/DataManager.h"
 #include "equipment/EquipmentDisplay.h"
 #include "equipment/GemPanel.h"
 #include "equipment/已穿戴Panel.h"
@@ -59,10 +58,7 @@ void ItemGood::Equip逻辑(int indexEquip) {
     if (未穿戴Panel* detail = popup->GetComponent<未穿戴Panel>())
       detail->SetData(tempList, currentIndex, indexEquip);
   }
-  const DataManager* data = DataManager::Instance.get();
-  const bool worn = data != nullptr &&
-                    static_cast<size_t>(indexEquip) < data->listCharacterEquip.size() &&
-                    data->listCharacterEquip[static_cast<size_t>(indexEquip)] != nullptr;
+  const bool worn = equipment::WornPiece(indexEquip) != nullptr;
   if (eng::GameObject* popup = go已穿戴Panel.get()) {
     popup->SetActive(worn);
     if (worn)

@@ -5,6 +5,7 @@
 
 #include "battle/GameManager.h"
 #include "data/DataManager.h"
+#include "equipment/EquipmentDisplay.h"
 #include "equipment/已穿戴Panel.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
@@ -49,10 +50,7 @@ bool 角色Panel::CanUpgrade() const {
 }
 
 void 角色Panel::OnButtonEquipClick(int index) {
-  const DataManager* data = DataManager::Instance.get();
-  if (data == nullptr || index < 0 || static_cast<size_t>(index) >= data->listCharacterEquip.size())
-    return;
-  if (!data->listCharacterEquip[static_cast<size_t>(index)]) return;  // an empty slot opens nothing
+  if (!equipment::WornPiece(index)) return;  // an empty slot opens nothing
   if (!go已穿戴Panel) return;
   go已穿戴Panel->SetActive(true);
   if (auto* worn = go已穿戴Panel->GetComponent<已穿戴Panel>()) worn->SetData(index);
