@@ -69,8 +69,7 @@ void 最终镶嵌Panel::OnButton镶嵌() {
   }
   DataGoodList& gems = data->listGem;
   std::optional<size_t> at;
-  if (indexForData >= 0 && static_cast<size_t>(indexForData) < gems.size() &&
-      IsGemOf(gems[static_cast<size_t>(indexForData)], gemType, gemLevel))
+  if (IsGemOf(EntryAt(&gems, indexForData), gemType, gemLevel))
     at = static_cast<size_t>(indexForData);
   else
     at = FirstGemOf(gems, gemType, gemLevel);
