@@ -52,6 +52,11 @@ void SetShown(const eng::Component* widget, bool shown) {
   if (widget != nullptr) widget->gameObject().SetActive(shown);
 }
 
+void SetMarker(const eng::Ref<eng::Button>& button, bool shown) {
+  if (const eng::Button* b = button.get())
+    if (eng::GameObject* select = b->gameObject().Find("Select")) select->SetActive(shown);
+}
+
 void ShowAppraisedExtras(const DataGood& piece, const eng::Ref<eng::Text> (&no)[3],
                          const TextList& lines, std::string_view between) {
   int shown = -1;

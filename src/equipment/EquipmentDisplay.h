@@ -46,6 +46,8 @@ void Show(const eng::Ref<eng::Text>& text, std::string value,
           std::optional<eng::Color> color = std::nullopt);
 // Shows or hides the object of a text or button widget.
 void SetShown(const eng::Component* widget, bool shown);
+// Shows or hides the "Select" marker child of a choice button.
+void SetMarker(const eng::Ref<eng::Button>& button, bool shown);
 
 // Extra-attribute lines of an appraised piece: the quality decides which of
 // No1 … No3 show ("普通" one, "稀有" two, "史诗" three, anything else leaves

@@ -16,12 +16,8 @@ namespace {
 // hides the others' (all of them when `chosen` is absent).
 void MarkChosen(const std::vector<eng::Ref<eng::Button>>& buttons,
                 const std::optional<std::string>& chosen) {
-  for (const auto& button : buttons) {
-    const eng::Button* b = button.get();
-    if (b == nullptr) continue;
-    if (eng::GameObject* select = b->gameObject().Find("Select"))
-      select->SetActive(chosen && b->gameObject().name == *chosen);
-  }
+  for (const auto& button : buttons)
+    SetMarker(button, chosen && button && button->gameObject().name == *chosen);
 }
 
 // A level button's name read as a decimal integer; nullopt when it is not one.

@@ -22,11 +22,6 @@ constexpr std::array<std::array<const char*, 2>, 6> kSlotGems{{
     {"生命宝石", "闪避宝石"},
 }};
 
-void SetMarker(const eng::Ref<eng::Button>& button, bool shown) {
-  if (const eng::Button* b = button.get())
-    if (eng::GameObject* select = b->gameObject().Find("Select")) select->SetActive(shown);
-}
-
 void SetObjectShown(const eng::Ref<eng::GameObject>& o, bool shown) {
   if (eng::GameObject* g = o.get()) g->SetActive(shown);
 }
