@@ -1,5 +1,6 @@
 #include "ads/AdManager.h"
 
+#include <atomic>
 #include <charconv>
 #include <exception>
 #include <utility>
@@ -62,6 +63,23 @@ eng::World* WorldOfInstance() {
   return m ? &m->world() : nullptr;
 }
 
+// The pay of one show: the first completed or skipped event posts `pay` to
+// the main thread; later ones do nothing.
+class PayOnce {
+ public:
+  explicit PayOnce(void (AdManager::*pay)()) : pay_(pay) {}
+  void operator()(eng::TaskHost& host) {
+    if (paid_.exchange(true)) return;
+    host.Post([pay = pay_] {
+      if (AdManager* m = AdManager::Instance.get()) (m->*pay)();
+    });
+  }
+
+ private:
+  void (AdManager::*pay_)();
+  std::atomic<bool> paid_{false};
+};
+
 }  // namespace
 
 // ---- Listeners -------------------------------------------------------------------
@@ -100,13 +118,13 @@ class AdManager::RewardAdInteractionListener final : public eng::RewardVideoInte
   void OnShown() override { ClearFlag(); }
   void OnBarClicked() override {}
   void OnClosed() override { ClearFlag(); }
-  void OnCompleted() override { PayOnce(); }
+  void OnCompleted() override { payOnce_(*host_); }
   void OnVideoError(int, const std::string&) override {}
   void OnRewardVerified(bool) override {}
   void OnRewardVerified(bool verified, const eng::AdRewardInfo& info) override {
     host_->Post([line = RewardVerifiedLine(verified, info)] { AdLog(line); });
   }
-  void OnSkipped() override { PayOnce(); }
+  void OnSkipped() override { payOnce_(*host_); }
   void OnFillFailed(const std::string&) override {}
   void OnShowFailed(int, const std::string&) override {}
 
@@ -116,14 +134,8 @@ class AdManager::RewardAdInteractionListener final : public eng::RewardVideoInte
       if (AdManager* m = example.get()) m->rewardVideoAdLoadSuccess = false;
     });
   }
-  void PayOnce() {
-    if (paid_.exchange(true)) return;
-    host_->Post([] {
-      if (AdManager* m = AdManager::Instance.get()) m->Reward奖励();
-    });
-  }
   std::shared_ptr<eng::TaskHost> host_;  // posts to the main thread while the world runs
-  std::atomic<bool> paid_{false};
+  PayOnce payOnce_{&AdManager::Reward奖励};
 };
 
 // Load callbacks of an interstitial.
@@ -162,9 +174,9 @@ class AdManager::InterstitialFullAdInteractionCallback final
   void OnClicked() override {}
   void OnShown() override { ClearFlag(); }
   void OnShowFailed(int, const std::string&) override {}
-  void OnSkipped() override { PayOnce(); }
+  void OnSkipped() override { payOnce_(*host_); }
   void OnClosed() override { ClearFlag(); }
-  void OnCompleted() override { PayOnce(); }
+  void OnCompleted() override { payOnce_(*host_); }
   void OnFillFailed(const std::string&) override {}
   void OnRewardVerified(bool, const eng::AdRewardInfo&) override {}
 
@@ -174,14 +186,8 @@ class AdManager::InterstitialFullAdInteractionCallback final
       if (const auto holder = example.lock()) holder->interstitialFullAdLoadSuccess = false;
     });
   }
-  void PayOnce() {
-    if (paid_.exchange(true)) return;
-    host_->Post([] {
-      if (AdManager* m = AdManager::Instance.get()) m->Full奖励();
-    });
-  }
   std::shared_ptr<eng::TaskHost> host_;  // posts to the main thread while the world runs
-  std::atomic<bool> paid_{false};
+  PayOnce payOnce_{&AdManager::Full奖励};
 };
 
 // ---- Manager ---------------------------------------------------------------------

@@ -8,7 +8,6 @@
 // The SDK calls the listeners below on a thread of its own; each hands its
 // work to the main thread, holding handles (the manager's reference, a weak
 // pointer to the interstitial's holder), never raw pointers.
-#include <atomic>
 #include <memory>
 #include <string>
 
