@@ -85,10 +85,16 @@ void AddCloseButton(eng::World& world, eng::GameObject& popup, float width) {
               popup);
 }
 
-// The lines a piece shows, from `row` on: base attribute, the three extra
-// lines (also the extras' list), the six gem stages.
+// The lines an item popup shows: its heading `title`, name, quality, price,
+// base attribute, the three extra lines (also the extras' list), the six gem
+// stages.
 template <class Panel>
-int AddPieceLines(eng::World& world, eng::GameObject& popup, Panel& panel, int row) {
+void AddItemLines(eng::World& world, eng::GameObject& popup, Panel& panel, const char* title) {
+  AddLine(world, popup, "标题", 0, title);
+  panel.textName = AddLine(world, popup, "Name", 1);
+  panel.text品质 = AddLine(world, popup, "品质", 2);
+  panel.text售价 = AddLine(world, popup, "售价", 3);
+  int row = 4;
   panel.text基础属性 = AddLine(world, popup, "基础属性", row++);
   panel.textAttribute附加No1 = AddLine(world, popup, "附加属性1", row++);
   panel.textAttribute附加No2 = AddLine(world, popup, "附加属性2", row++);
@@ -97,7 +103,6 @@ int AddPieceLines(eng::World& world, eng::GameObject& popup, Panel& panel, int r
                         panel.textAttribute附加No3};
   for (int i = 0; i < 6; ++i)
     panel.listGem.push_back(AddLine(world, popup, "宝石" + std::to_string(i + 1), row++));
-  return row;
 }
 
 void Build未穿戴Panel(eng::World& world, eng::GameObject& bag, eng::GameObject& worn) {
@@ -105,11 +110,7 @@ void Build未穿戴Panel(eng::World& world, eng::GameObject& bag, eng::GameObjec
   eng::GameObject& popup = BuildPopup(world, bag, "未穿戴Panel", x, {kPopupWidth, kPopupHeight});
   auto& panel = popup.AddComponent<未穿戴Panel>();
   panel.go已穿戴Panel = worn.ref();
-  AddLine(world, popup, "标题", 0, "背包装备");
-  panel.textName = AddLine(world, popup, "Name", 1);
-  panel.text品质 = AddLine(world, popup, "品质", 2);
-  panel.text售价 = AddLine(world, popup, "售价", 3);
-  AddPieceLines(world, popup, panel, 4);
+  AddItemLines(world, popup, panel, "背包装备");
 
   // Two rows of buttons at the bottom; the fee line lies on the appraise
   // button, so it hides with it.
@@ -128,11 +129,7 @@ eng::GameObject& Build已穿戴Panel(eng::World& world, eng::GameObject& middle)
   constexpr float x = -(kPopupWidth + kPopupMargin) / 2.f;
   eng::GameObject& popup = BuildPopup(world, middle, "已穿戴Panel", x, {kPopupWidth, kPopupHeight});
   auto& panel = popup.AddComponent<已穿戴Panel>();
-  AddLine(world, popup, "标题", 0, "已穿戴");
-  panel.textName = AddLine(world, popup, "Name", 1);
-  panel.text品质 = AddLine(world, popup, "品质", 2);
-  panel.text售价 = AddLine(world, popup, "售价", 3);
-  AddPieceLines(world, popup, panel, 4);
+  AddItemLines(world, popup, panel, "已穿戴");
   AddCloseButton(world, popup, kPopupWidth);
   return popup;
 }
