@@ -9,11 +9,11 @@
 
 namespace {
 
+using scene_ui::AddButton;
 using scene_ui::AddLabel;
 using scene_ui::AddPicture;
 using scene_ui::AddRect;
 
-constexpr eng::Color kBackground{0.12f, 0.1f, 0.09f, 1.f};
 constexpr eng::Color kTitleColor{0.93f, 0.8f, 0.5f, 1.f};
 constexpr eng::Color kButtonColor{0.55f, 0.2f, 0.15f, 1.f};
 constexpr eng::Vec2 kButtonSize{560.f, 150.f};
@@ -22,11 +22,10 @@ constexpr float kButtonY = -360.f;  // below the centre
 // A button "name" with its caption, centred `y` above the canvas centre.
 eng::Button& BuildButton(eng::World& world, eng::GameObject& canvas, const char* name,
                          const char* caption, float y) {
-  eng::GameObject& o = world.CreateObject(name, &canvas);
-  AddRect(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, kButtonSize);
-  o.AddComponent<eng::Image>().color = kButtonColor;
-  AddLabel(world, o, "Text", caption, 64);
-  return o.AddComponent<eng::Button>();
+  eng::Button& button = AddButton(world, canvas, name, caption, 64);
+  AddRect(button.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, kButtonSize);
+  button.gameObject().GetComponent<eng::Image>()->color = kButtonColor;
+  return button;
 }
 
 eng::GameObject& BuildCanvas(eng::World& world) {
@@ -38,7 +37,7 @@ eng::GameObject& BuildCanvas(eng::World& world) {
 
   eng::GameObject& background = world.CreateObject("背景", &canvas);
   background.AddComponent<eng::RectTransform>().Stretch();
-  AddPicture(background, kBackground);
+  AddPicture(background, scene_ui::kScreenColor);
 
   eng::GameObject& title = world.CreateObject("标题", &canvas);
   AddRect(title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 360.f}, {900.f, 260.f});
