@@ -214,8 +214,8 @@ void BuildEntryToggles(eng::World& world, eng::GameObject& screen, TechniquePane
   }
 }
 
-// The card of the picked entry: its name on top, then labelled rows; returns
-// the card. Rows are laid from `firstRow` down.
+// The card of the picked entry: its name on top, then room for `rows`
+// labelled rows; returns the card.
 eng::GameObject& BuildEntryCard(eng::World& world, eng::GameObject& screen, TechniquePanel& panel,
                                 int rows) {
   eng::GameObject& card =
