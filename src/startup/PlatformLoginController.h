@@ -10,11 +10,6 @@
 #include "platform/Object.h"
 #include "platform/Task.h"
 
-namespace eng {
-class PlatformSdk;
-class ComplianceKit;
-}  // namespace eng
-
 class PlatformLoginController : public eng::Script<PlatformLoginController> {
  public:
   eng::Ref<eng::GameObject> loginGo;     // scene: the login button's object
